@@ -1,0 +1,160 @@
+"""The player's commander: a bearded king in white and gold."""
+
+import numpy as np
+
+from . import figures
+from .mesh import join
+from .model import Model, Pose, eased, hop, stretch, wave
+from .palette import BLUSH, DEEP_GOLD, GOLD, INK, RED, ROYAL, SKIN, WHITE, darker, lighter, mix
+from .shapes import ball, boss, cos, lathe, loft, lozenge, meridian, oval, plate, sin, star, tube
+
+SIZE = 1.24
+HAIR = mix(WHITE, ROYAL, 0.04)
+
+
+def crown():
+    points = 6
+    angles = np.arange(points * 2) * 180 / points
+
+    def ring(radii, heights):
+        corners = zip(angles, np.resize(radii, len(angles)), np.resize(heights, len(angles)))
+        return [(r * sin(a), y, -r * cos(a)) for a, r, y in corners]
+
+    rim = ring((1.12, 0.94), (0.98, 0.5))
+    outside = loft([ring(0.86, 0.16), rim]).smooth().fade(GOLD, lighter(GOLD, 0.35))
+    inside = loft([rim, ring(0.68, 0.25)]).smooth().fade(DEEP_GOLD, GOLD)
+    band = lathe([(0.9, -0.04), (0.98, 0.08), (0.86, 0.22)], 12, [DEEP_GOLD, GOLD], crease=90)
+    pearls = ball(0.15, 4, 2, lighter(GOLD, 0.6)).move(0, 1.02, -1.12).around(points)
+    velvet = ball(0.76, 8, 2, ROYAL, lowest=0).scale(1, 0.6, 1).shade(0.7).move(y=0.25)
+    ruby = boss(oval(0.19, 0.25, 6), 0.13, RED).turn(x=-18).move(0, 0.46, -0.98)
+    return outside + inside + band + pearls + velvet + ruby
+
+
+def head():
+    skin = figures.bare_face()
+    nose = ball(0.16, 6, 3, mix(SKIN, BLUSH, 0.6)).move(0, -0.17, -1.0)
+    whisker = tube([(0, -0.32), (0.28, -0.42), (0.56, -0.38), (0.78, -0.2)], [0.08, 0.17, 0.12, 0], 4, HAIR)
+    moustache = whisker.turn(y=-20).move(z=-1.02).paired()
+    beard = lathe([(0, -1.32), (0.66, -1.0), (0.98, -0.56), (0.9, -0.36)], 6, HAIR, arc=(-100, 100))
+    hair = lathe([(0.9, -0.7), (1.14, -0.25), *meridian((28, 50), 1.04)], 8, HAIR, arc=(62, 298))
+    features = figures.eyes(skin, 0.03, 0.13, 0.18) + nose + moustache
+    whole = skin + features + beard.shade(0.25).move(z=-0.1) + hair.shade(0.3)
+    return (whole + crown().move(y=0.48).turn(x=4)).scale(0.245, 0.235, 0.235)
+
+
+def pauldron():
+    return ball(0.105, 6, 2, GOLD, lowest=-10).shade(0.3).turn(z=-30)
+
+
+def body():
+    profile = [(0.25, 0.09), (0.245, 0.13), (0.235, 0.18), (0.232, 0.235), (0.21, 0.34), (0.14, 0.48)]
+    robe = lathe(profile, 10, [GOLD, WHITE, DEEP_GOLD, WHITE, WHITE])
+    buckle = boss(star(0.085, 0.045), 0.03, lighter(GOLD, 0.2)).turn(x=12).move(0, 0.21, -0.245)
+    arm = figures.arm(WHITE).turn(y=25, z=-25).move(0.3, 0.27, -0.1)
+    return robe + buckle + arm + pauldron().move(0.21, 0.38, -0.03)
+
+
+def sword_arm():
+    """Pivots at the shoulder."""
+    guard = lozenge(oval(0.13, 0.045, 6), 0.05, GOLD)
+    sword = (figures.blade(0.54, 0.065) + guard).move(y=0.07).turn(x=12, z=-10)
+    held = (figures.arm(WHITE).turn(y=35, z=-20) + sword).move(0.11, -0.08, -0.12)
+    return (held + pauldron().move(0.01, 0.02, -0.03)).scale(-1, 1, 1)
+
+
+def cape():
+    """Hangs from the neck and spreads wide, so that its lining frames him from the front."""
+    angles = np.linspace(80, 280, 11)
+
+    def row(radius, y, pleat):
+        radii = radius + np.resize((pleat, -pleat), len(angles))
+        return [(r * sin(a), y, -0.85 * r * cos(a)) for a, r in zip(angles, radii)]
+
+    rows = [row(0.4, -0.42, 0.018), row(0.385, -0.36, 0.018), row(0.31, -0.14, 0.01), row(0.15, 0.02, 0)]
+    outside = loft(rows, [WHITE, GOLD, GOLD], closed=False).smooth()
+    lining = loft(rows, [GOLD, ROYAL, darker(ROYAL)], closed=False).smooth().flipped()
+    return outside + lining
+
+
+def idle(t):
+    return {
+        **figures.breathing(t),
+        "Cape": Pose(turn=(-4 - 4 * wave(t, lag=0.3), 5 * wave(t, lag=0.1), 0)),
+        "SwordArm": Pose(turn=(4 * wave(t, lag=0.2), 0, 2 * wave(t))),
+    }
+
+
+def selected(t):
+    return {
+        **figures.bouncing(t),
+        "Cape": Pose(turn=(-20 + 14 * hop(t, 2), 0, 0)),
+        "SwordArm": Pose((0, 0.08, 0), (0, 0, 6 + 10 * wave(t, 2))),
+    }
+
+
+def run(t):
+    return {
+        **figures.running(t, SIZE),
+        "Cape": Pose(turn=(-32 + 9 * wave(t, 2), 0, 6 * wave(t))),
+        "SwordArm": Pose(turn=(-25 + 22 * wave(t), 0, 0)),
+    }
+
+
+def throw(t):
+    swing = eased(t, (0, 0), (0.45, -0.6), (0.7, 1), (1, 0))
+    return {
+        "Figure": Pose(scale=stretch(-0.06 * swing)),
+        "Body": Pose(turn=(-9 * swing, -18 * swing, 0)),
+        "Head": Pose(turn=(-6 * swing, 12 * swing, 0)),
+        "Cape": Pose(turn=(-14 - 10 * swing, 0, 0)),
+        "SwordArm": Pose((0, 0.07, -0.05 * swing), (-10 - 65 * swing, 0, 10)),
+    }
+
+
+def taunt(t):
+    height = hop(t, 2)
+    return {
+        "Figure": Pose((0, 0.2 * height, 0), (0, 24 * wave(t), 0), stretch(0.16 * height - 0.1)),
+        "Head": Pose(turn=(8, 0, 10 * wave(t))),
+        "Cape": Pose(turn=(-26 + 18 * height, -14 * wave(t), 0)),
+        "SwordArm": Pose((-0.04, 0.16, 0), (10, 0, 12 + 20 * wave(t, 2))),
+        "LegLeft": Pose(turn=(55 * max(wave(t), 0), 0, 0)),
+        "LegRight": Pose(turn=(55 * max(-wave(t), 0), 0, 0)),
+    }
+
+
+def hit(t):
+    jolt = eased(t, (0, 0), (0.15, 1), (0.6, -0.25), (1, 0))
+    return {
+        "Figure": Pose(turn=(-14 * jolt, 0, 0), scale=stretch(-0.2 * jolt)),
+        "Head": Pose(turn=(-18 * jolt, 22 * wave(t, 2) * (1 - t), 0)),
+        "Cape": Pose(turn=(-25 * jolt, 0, 0)),
+        "SwordArm": Pose(turn=(0, 0, 35 * jolt)),
+    }
+
+
+def dying(t):
+    """Reels, then lands on his back with his boots in the air."""
+    fall = eased(t, (0, 0), (0.3, -0.12), (0.62, 1), (0.76, 0.86), (0.9, 1), (1, 1))
+    reel = wave(t, 3) * max(1 - t * 2, 0)
+    return {
+        "Figure": Pose((0.14 * fall, 0.2 * abs(fall), -0.22 * fall), (80 * fall, -38 * fall, 12 * reel)),
+        "Head": Pose(turn=(-30 * fall, 32 * fall, 14 * reel)),
+        "Cape": Pose(turn=(4 * fall, 0, 0), scale=(1 + 0.15 * fall, 1, 1 - 0.55 * fall)),
+        "SwordArm": Pose(turn=(20 * fall, 0, 62 * fall)),
+        "LegLeft": Pose((0, -0.06 * fall, 0), (-20 * fall, 0, 25 * fall)),
+        "LegRight": Pose((0, -0.06 * fall, 0), (-10 * fall, 0, -25 * fall)),
+    }
+
+
+def models():
+    model = figures.assemble(Model("commander"), body(), head(), figures.boot(DEEP_GOLD), SIZE, 0.66, 27)
+    model.add("SwordArm", sword_arm().scale(SIZE), "Body", (-0.2 * SIZE, 0.36 * SIZE, 0))
+    model.add("Cape", cape().scale(SIZE), "Body", (0, 0.46 * SIZE, 0.02))
+    model.clip("Idle", 2.0, idle)
+    model.clip("Selected", 0.8, selected)
+    model.clip("Run", 0.44, run)
+    model.clip("Throw", 0.5, throw)
+    model.clip("Taunt", 1.0, taunt)
+    model.clip("CommanderHit", 0.45, hit, loop=False, then="Idle")
+    yield model.clip("CommanderDying", 1.1, dying, loop=False)
