@@ -1,0 +1,20 @@
+// The root of a layer of the interface. A canvas with none above it covers the screen, scaled so that 1080 x 1920
+// units just fit; one inside another only gives its part a sorting order of its own. Higher orders are drawn over
+// lower ones; within an order, later objects of the hierarchy over earlier ones.
+#pragma once
+
+#include "Engine/Scene/Component.h"
+
+class Canvas : public Component {
+public:
+    static constexpr Vec2 c_ReferenceSize{1080, 1920};
+
+    // Screen pixels per canvas unit.
+    static float ScaleFactor();
+    // The topmost element that takes touches at a screen point; null where the interface lets them through.
+    static SceneObject* HitTest(Vec2 screenPoint);
+    // True while the canvases are making their geometry.
+    static bool IsRebuilding();
+
+    int m_SortingOrder = 0;
+};

@@ -1,0 +1,12 @@
+// Shows what a camera has drawn.
+#pragma once
+
+#include <memory>
+
+#include "Engine/Canvas/Graphic.h"
+#include "Engine/Render/RenderTexture.h"
+
+class TextureImage : public Graphic {
+public:
+    std::shared_ptr<RenderTexture> m_Texture;
+};

@@ -1,0 +1,82 @@
+#include "Engine/Runtime.h"
+
+#include <stdexcept>
+
+#include "Engine/Input/InputQueue.h"
+#include "Engine/Motion/TweenPlayer.h"
+#include "Engine/Scene/PerRun.h"
+#include "Engine/Scene/Time.h"
+
+namespace {
+Runtime* s_Current = nullptr;
+uint64_t s_RunNumber = 0;
+}  // namespace
+
+uint64_t CurrentRunNumber() { return s_RunNumber; }
+
+Runtime::Runtime(RuntimeSettings settings)
+    : m_Settings(std::move(settings)), m_Dice(m_Settings.seed), m_Scene(std::make_unique<Scene>()) {
+    if (s_Current) throw std::logic_error("A runtime exists already");
+    s_Current = this;
+    ++s_RunNumber;
+}
+
+Runtime::~Runtime() {
+    SetFocus(false);
+    m_Scene->Unload(false);
+    m_Scene.reset();
+    m_Systems.clear();
+    s_Current = nullptr;
+}
+
+Runtime& Runtime::Current() {
+    if (!s_Current) throw std::logic_error("No runtime exists");
+    return *s_Current;
+}
+
+void Runtime::Frame(double seconds, const Callback& draw) {
+    AdvanceClock(seconds);
+    System<InputQueue>().BeginFrame();
+    m_Scene->RunFirstFrameSteps();
+    StepPhysics();
+    // [canvas] pointer events for the interface
+    // [physics] pointer events on colliders
+    m_Scene->RunFrameSteps();
+    m_Scene->Sequences().Step();
+    System<TweenPlayer>().Step();
+    // [render] animators, particles and trails
+    // [canvas] layout
+    // [audio] the mixer's step
+    if (draw) draw();
+    m_Scene->RunDestruction();
+}
+
+void Runtime::AdvanceClock(double seconds) {
+    const double counted = std::clamp(seconds, 0.0, Time::c_LongestFrame);
+    const double scaled = counted * m_Clock.scale;
+    m_Clock.now += scaled;
+    m_Clock.unsimulated += scaled;
+    m_Clock.realNow += std::max(seconds, 0.0);
+    m_Clock.delta = static_cast<float>(scaled);
+    m_Clock.unscaledDelta = static_cast<float>(counted);
+    ++m_Clock.frame;
+}
+
+void Runtime::StepPhysics() {
+    while (m_Clock.unsimulated >= Time::c_PhysicsStep) {
+        m_Clock.unsimulated -= Time::c_PhysicsStep;
+        m_Scene->RunPhysicsSteps();
+        // [physics] the world's step, then contacts
+    }
+}
+
+void Runtime::SetFocus(bool hasFocus) {
+    if (std::exchange(m_HasFocus, hasFocus) == hasFocus) return;
+    if (!hasFocus) System<InputQueue>().CancelAll();
+    m_Scene->Broadcast(&Component::OnFocusChanged, hasFocus);
+}
+
+void Runtime::SetPaused(bool isPaused) {
+    if (std::exchange(m_IsPaused, isPaused) == isPaused) return;
+    m_Scene->Broadcast(&Component::OnPauseChanged, isPaused);
+}

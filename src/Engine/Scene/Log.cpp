@@ -1,0 +1,21 @@
+#include "Engine/Scene/Log.h"
+
+#include <cstdio>
+#include <utility>
+
+namespace {
+LogCapture* s_Capture = nullptr;
+}
+
+void Log::Write(LogLevel level, std::string message) {
+    if (s_Capture) {
+        (level == LogLevel::Error ? s_Capture->errors : s_Capture->notes).push_back(std::move(message));
+        return;
+    }
+    const char* prefix = level == LogLevel::Error ? "error: " : level == LogLevel::Warning ? "warning: " : "";
+    std::fprintf(stderr, "%s%s\n", prefix, message.c_str());
+}
+
+LogCapture::LogCapture() : m_Previous(std::exchange(s_Capture, this)) {}
+
+LogCapture::~LogCapture() { s_Capture = m_Previous; }

@@ -1,0 +1,26 @@
+// The clocks of the running game, in seconds.
+#pragma once
+
+#include <cstdint>
+
+namespace Time {
+
+inline constexpr float c_PhysicsStep = 0.02f;
+inline constexpr double c_LongestFrame = 0.1;
+
+// Game time since the start, and the current frame's share of it.
+double Now();
+float Delta();
+
+// The same without the time scale. RealNow also counts the part of a long frame that game time leaves out.
+double RealNow();
+float UnscaledDelta();
+
+uint64_t FrameNumber();
+void SetScale(float scale);
+
+// The device's local date and time, in ticks of 100 ns since the start of 1 January of the year 1.
+int64_t LocalTicks();
+inline constexpr int64_t c_TicksPerSecond = 10'000'000;
+
+}  // namespace Time

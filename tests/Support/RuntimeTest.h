@@ -1,0 +1,57 @@
+// The base of every test that needs a running game. It fails the test on any error that is logged and not taken.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include <gmock/gmock.h>
+
+#include "Engine/Runtime.h"
+#include "Engine/Scene/Log.h"
+#include "Engine/Storage/TemporaryFolder.h"
+
+class RuntimeTest : public testing::Test {
+protected:
+    static constexpr double c_FrameTime = 0.01;
+
+    RuntimeTest();
+    ~RuntimeTest() override;
+
+    // Quits and starts afresh on the same data folder, with m_Settings as they are now.
+    void Restart();
+
+    void Frames(int count = 1, double seconds = c_FrameTime);
+    void Play(double seconds);
+    // Plays until the condition holds; false when it does not within the time.
+    [[nodiscard]] bool PlayUntil(const std::function<bool()>& condition, double seconds = 30);
+
+    // Each takes a frame; a tap takes two.
+    void Press(Vec2 screenPoint);
+    void Drag(Vec2 screenPoint);
+    void Release();
+    void Tap(Vec2 screenPoint);
+
+    // The errors logged since the last call.
+    std::vector<std::string> TakeErrors() { return std::exchange(m_Log.errors, {}); }
+
+    // A new top-level object with one component, which `wire` sets up before its creation step.
+    template <class T>
+    static T& Make(const std::function<void(T&)>& wire = {}) {
+        T* made = nullptr;
+        Scene::Build([&] {
+            made = &SceneObject::Create("Test").Add<T>();
+            if (wire) wire(*made);
+        });
+        return *made;
+    }
+
+    LogCapture m_Log;
+    TemporaryFolder m_DataFolder;
+    RuntimeSettings m_Settings;
+    // The device's wall clock; it moves only when a test moves it.
+    int64_t m_LocalTicks = 639'000'000'000'000'000;
+    std::optional<Runtime> m_Runtime;
+
+private:
+    Vec2 m_Finger{0};
+};
