@@ -7,13 +7,12 @@ import numpy as np
 from .mesh import Mesh, join
 from .model import Material, Model, Pose, prop, wave
 from .palette import (
-    BLUE, CREAM, GATE_ADD, GATE_HIDDEN, GATE_MULTIPLY, GATE_SUBTRACT, GREEN, ORANGE, RED, ROCK, SLAB,
+    BLUE, CREAM, GATE_ADD, GATE_HIDDEN, GATE_MULTIPLY, GATE_SUBTRACT, GREEN, ORANGE, RED, SLAB,
     WHITE, darker, lighter, mix, rgb,
 )
 from .scenery import stone
 from .shapes import (
-    BACK, DOWN, block, boss, box, cos, geoball, lathe, loft, lozenge, lying, oval, plate, rectangle,
-    sin, star,
+    block, boss, box, cos, geoball, lathe, loft, lozenge, lying, oval, plate, rectangle, sin, star,
 )
 
 TILE = Material("Tile")
@@ -27,27 +26,38 @@ RIM_SECTION = [
 ]  # fmt: skip
 
 
-def gate(name, colour, keystone):
-    radius, spring, half = 0.365, 0.5, 0.075
-    path = [(-radius, -0.06, 180), *((radius * cos(a), spring + radius * sin(a), a) for a in np.linspace(180, 0, 9)), (radius, -0.06, 0)]
-    section = [(-half, 0.03), (-half * 0.55, -0.075), (half * 0.55, -0.075), (half * 1.1, -0.02), (half, 0.09)]
+def gate(name, colour, depth, keystone):
+    """An arch that leans back to face the camera; its curtain deepens to set off the label."""
+    radius, spring = 0.37, 0.42
+    head = [(radius * cos(a), spring + radius * sin(a), a) for a in np.linspace(180, 0, 11)]
+    path = [(-radius, -0.04, 180), *head, (radius, -0.04, 0)]
+    section = [(-0.065, 0.03), (-0.04, -0.07), (0.04, -0.07), (0.08, -0.01), (0.07, 0.1)]
     rows = [[(x + out * cos(a), y + out * sin(a), z) for x, y, a in path] for out, z in section]
-    bands = [darker(colour, 0.2), lighter(colour, 0.4), lighter(colour, 0.15), colour]
-    frame = loft(rows, bands, closed=False).smooth(70).shade(0.2)
-    curtain = plate([(x, y) for x, y, _ in path[::-1]]).fade(colour, darker(colour, 0.42)).move(z=0.02)
-    leaning = frame + curtain.two_sided() + keystone.move(0, spring + radius + 0.02, -0.07)
-    feet = block(0.22, 0.13, 0.28, CREAM, 0.04).shade(0.45).move(0.352, 0, -0.25).paired()
-    model = prop(name, leaning.turn(x=GATE_LEAN).move(0, 0.06, -0.26) + feet)
-    return model.add("Label", at=(0, 0.58, -0.16))
+    bands = [darker(depth, 0.2), lighter(colour, 0.22), colour, depth]
+    frame = loft(rows, bands, closed=False).smooth(70)
+    curtain = plate([(x, y) for x, y, _ in path[::-1]]).fade(mix(colour, depth, 0.3), depth)
+    leaning = (
+        frame + curtain.move(z=0.02).two_sided() + keystone.move(0, spring + radius + 0.02, -0.07)
+    )
+    feet = block(0.21, 0.17, 0.24, bevel=0.04).fade(depth, colour).move(0.362, 0, -0.33).paired()
+    model = prop(name, leaning.turn(x=GATE_LEAN).move(0, 0.06, -0.31) + feet)
+    return model.add("Label", at=(0, 0.56, -0.23))
 
 
 def gates():
-    yield gate("gate_add", GATE_ADD, lozenge(oval(0.1, 0.1, 6), 0.06, CREAM))
-    yield gate("gate_multiply", GATE_MULTIPLY, lozenge(star(0.155, 0.08), 0.07, CREAM))
-    spike = lozenge([(0, 0.17), (-0.07, 0), (0, -0.05), (0.07, 0)], 0.06, CREAM).move(y=0.385)
-    spikes = join(spike.turn(z=angle) for angle in (-42, 0, 42)).move(y=-0.385)
-    yield gate("gate_subtract", GATE_SUBTRACT, spikes)
-    yield gate("gate_hidden", GATE_HIDDEN, lozenge(oval(0.1, 0.11, 4), 0.06, lighter(GATE_HIDDEN, 0.7)))
+    yield gate("gate_add", GATE_ADD, rgb("#0F8FB0"), lozenge(oval(0.1, 0.1, 6), 0.06, CREAM))
+    yield gate(
+        "gate_multiply", GATE_MULTIPLY, rgb("#E89C0C"), lozenge(star(0.14, 0.075), 0.06, WHITE)
+    )
+    spike = lozenge([(0, 0.15), (-0.07, 0), (0, -0.05), (0.07, 0)], 0.06, CREAM).move(y=0.39)
+    spikes = join(spike.turn(z=angle) for angle in (-42, 0, 42)).move(y=-0.39)
+    yield gate("gate_subtract", GATE_SUBTRACT, rgb("#80163F"), spikes)
+    yield gate(
+        "gate_hidden",
+        GATE_HIDDEN,
+        rgb("#5C5390"),
+        lozenge(oval(0.1, 0.11, 4), 0.06, lighter(GATE_HIDDEN, 0.7)),
+    )
 
 
 def gem():
@@ -58,27 +68,40 @@ def gem():
 
     facets = []
     for i, hue in enumerate(hues):
-        left, right = corner(0.37, 0.08, i), corner(0.37, 0.08, i + 1)
-        top, next_top = corner(0.21, 0.25, i + 0.5), corner(0.21, 0.25, i + 1.5)
+        left, right = corner(0.39, 0.06, i), corner(0.39, 0.06, i + 1)
+        top, next_top = corner(0.22, 0.23, i + 0.5), corner(0.22, 0.23, i + 1.5)
         between = mix(hue, hues[(i + 1) % 8], 0.5)
         facets += [
-            Mesh([(0, -0.36, 0), left, right], None, [lighter(hue, 0.3), hue, hue]),
+            Mesh([(0, -0.42, 0), left, right], None, lighter(hues[(i + 3) % 8], 0.05)),
             Mesh([left, top, right], None, lighter(hue, 0.08)),
-            Mesh([right, top, next_top], None, lighter(between, 0.38)),
-            Mesh([top, (0, 0.26, 0), next_top], None, [lighter(between, 0.6), WHITE, lighter(between, 0.6)]),
+            Mesh([right, top, next_top], None, lighter(between, 0.2)),
+            Mesh([top, (0, 0.24, 0), next_top], None, lighter(between, 0.75 - 0.35 * (i % 2))),
         ]
-    model = Model("gem").add("Hover", at=(0, 0.42, -0.12), turn=(34, 0, 0)).add("Gem", join(facets), "Hover")
-    return model.clip("Idle", 4, lambda t: {"Hover": Pose(move=(0, 0.05 * wave(t, 2), 0)), "Gem": Pose(turn=(0, 360 * t, 0))})
+    model = (
+        Model("gem")
+        .add("Hover", at=(0, 0.46, -0.12), turn=(24, 0, 0))
+        .add("Gem", join(facets), "Hover")
+    )
+    return model.clip("Idle", 4, hovering)
+
+
+def hovering(t):
+    return {"Hover": Pose(move=(0, 0.05 * wave(t, 2), 0)), "Gem": Pose(turn=(0, 360 * t, 0))}
 
 
 def boulder():
-    pebbles = stone(0.15, 3, 1).move(0.31, 0, -0.28) + stone(0.11, 6, 1).move(-0.33, 0, -0.3)
-    return prop("boulder", stone(0.44, 11, 2).scale(1, 1.12, 0.92).move(z=0.02) + pebbles)
+    pebble = stone(0.2, 3).move(0.25, 0, -0.22)
+    return prop("boulder", stone(0.43, 11).scale(1, 1.05, 0.86).move(-0.03) + pebble)
 
 
 def tile():
     def ring(half, cut, y):
-        corners = [(-half + cut, -half), (half - cut, -half), (half, -half + cut), (half, half - cut)]
+        corners = [
+            (-half + cut, -half),
+            (half - cut, -half),
+            (half, -half + cut),
+            (half, half - cut),
+        ]
         return [(x * s, y, z * s) for s in (1, -1) for x, z in corners]
 
     top, edge = ring(0.445, 0.045, 0), ring(0.48, 0.06, -0.04)
@@ -86,31 +109,36 @@ def tile():
     bevel = loft([edge, top]).smooth().fade(WHITE * 0.9, WHITE)
     # The camera never sees the far side or the flanks below the bevel.
     near = [edge[i] for i in (7, 0, 1, 2)]
-    skirt = loft([[(x, -0.12, z) for x, _, z in near], near], closed=False).fade(WHITE * 0.7, WHITE * 0.88)
+    skirt = loft([[(x, -0.12, z) for x, _, z in near], near], closed=False).fade(
+        WHITE * 0.7, WHITE * 0.88
+    )
     return prop("tile", {TILE: face + bevel + skirt})
 
 
-def moulding(row_at):
-    """Sweeps the rim's section; row_at(outward, y) gives the points of one of its edges."""
-    strips = []
-    for (out0, y0, low), (out1, y1, high) in zip(RIM_SECTION, RIM_SECTION[1:]):
-        strip = loft([row_at(out0, y0), row_at(out1, y1)], closed=False).smooth()
-        shades = (low, high) if y0 < y1 else (high, low)
-        strips.append(strip.fade(WHITE * shades[0], WHITE * shades[1]))
-    return join(strips)
-
-
 def slab():
-    yield prop("slab_edge", {RIM: moulding(lambda out, y: [(-0.5, y, -out), (0.5, y, -out)])})
-    angles = np.linspace(90, 0, 5)
-    bend = moulding(lambda out, y: [(-out * sin(a), y, -out * cos(a)) for a in angles])
-    yield prop("slab_corner", {RIM: bend})
+    rings = [[(-0.5, y, -out), (0.5, y, -out)] for out, y, _ in RIM_SECTION]
+    shades = [WHITE * brightness for _, _, brightness in RIM_SECTION]
+    strips = []
+    for i in range(len(rings) - 1):
+        rises = RIM_SECTION[i][1] < RIM_SECTION[i + 1][1]
+        low, high = shades[i : i + 2] if rises else (shades[i + 1], shades[i])
+        strips.append(loft(rings[i : i + 2], closed=False).fade(low, high))
+    yield prop("slab_edge", {RIM: join(strips)})
+
+    post = block(0.36, 0.5, 0.36, bevel=0.045).fade(WHITE * 0.58, WHITE * 0.88).move(y=-0.4)
+    stud = lathe([(0.15, 0.1), (0.1, 0.15), (0, 0.165)], 4, arc=(45, 405)).faceted()
+    yield prop("slab_corner", {RIM: (post + stud).move(-0.16, 0, -0.16)})
 
 
 def plain_shapes():
     dice = random.Random(4)
-    lobes = [(count, dice.uniform(0, 360), depth) for count, depth in ((2, 0.05), (3, 0.04), (5, 0.022))]
-    reach = [0.47 + sum(d * sin(n * a + phase) for n, phase, d in lobes) for a in np.arange(28) * 360 / 28]
+    lobes = [
+        (count, dice.uniform(0, 360), depth) for count, depth in ((2, 0.05), (3, 0.04), (5, 0.022))
+    ]
+    reach = [
+        0.47 + sum(d * sin(n * a + phase) for n, phase, d in lobes)
+        for a in np.arange(28) * 360 / 28
+    ]
     yield prop("patch", lying(boss(np.multiply(oval(1, 1, 28), np.c_[reach]), 0)))
     yield prop("disc", lying(plate(oval(0.5, 0.5, 32))))
     yield prop("quad", lying(plate(rectangle(1, 1))))

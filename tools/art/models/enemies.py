@@ -2,7 +2,7 @@
 
 from . import figures
 from .model import Model, Pose, eased, prop
-from .palette import CREAM, GOLD, INK, IRON, PURPLE, RED, STEEL, WOOD, darker, lighter, rgb
+from .palette import CREAM, GOLD, INK, IRON, LEATHER, PURPLE, RED, STEEL, WOOD, darker, lighter, rgb
 from .shapes import lathe, lying, plate, tube
 
 SIZE = 0.92
@@ -43,26 +43,36 @@ def arrow_mesh():
     """Points along +z."""
     shaft = lathe([(0, -0.38), (0.03, -0.38), (0.03, 0.2)], 5, WOOD)
     head = lathe([(0, 0.19), (0.1, 0.16), (0, 0.4)], 4, STEEL).faceted()
-    vane = plate([(0.02, -0.34), (0.13, -0.41), (0.13, -0.24), (0.02, -0.13)], lighter(PURPLE, 0.15))
+    vane = plate(
+        [(0.02, -0.34), (0.13, -0.41), (0.13, -0.24), (0.02, -0.13)], lighter(PURPLE, 0.15)
+    )
     return lying(shaft + head + vane.two_sided().around(4))
 
 
 def bow():
     """Held level, bellying towards -z, so that its curve shows from above."""
-    path = [(-0.4, -0.1), (-0.33, -0.1), (-0.2, 0.03), (0, 0.08), (0.2, 0.03), (0.33, -0.1), (0.4, -0.1)]
-    limbs = tube(path, [0, 0.028, 0.036, 0.042, 0.036, 0.028, 0], 4, [GOLD, *[WOOD] * 4, GOLD])
+    path = [
+        (-0.4, -0.1),
+        (-0.33, -0.1),
+        (-0.2, 0.03),
+        (0, 0.08),
+        (0.2, 0.03),
+        (0.33, -0.1),
+        (0.4, -0.1),
+    ]
+    limbs = tube(path, [0, 0.034, 0.042, 0.05, 0.042, 0.034, 0], 4, [GOLD, *[LEATHER] * 4, GOLD])
     return limbs.turn(x=-90)
 
 
 def shooting(t):
     loosed = DRAW_SECONDS / SHOT_SECONDS
     draw = eased(t, (0, 0), (loosed - 0.06, 1), (loosed, 1), (loosed + 0.08, -0.4), (1, 0))
-    nocked = eased(t, (0, 1), (loosed, 1), (loosed + 0.04, 0.001), (1, 0.001))
+    nocked = eased(t, (0, 1), (loosed, 1), (loosed + 0.04, 0.01), (1, 0.01))
     return {
         "Body": Pose(turn=(9 * draw, 0, 0)),
         "Head": Pose(turn=(-10 * draw, 0, 7 * draw)),
         "Bow": Pose((0, 0.04 * draw, -0.07 * draw), scale=(1 - 0.12 * draw, 1, 1 + 0.4 * draw)),
-        "Arrow": Pose((0, 0, 0.13 * draw), scale=(nocked,) * 3),
+        "Arrow": Pose((0, 0, 0.09 * draw), scale=(nocked,) * 3),
     }
 
 
@@ -71,8 +81,10 @@ def archer():
     arms = figures.arm(PURPLE, IRON).turn(y=95).move(0.13, 0.3, -0.3).paired()
     string = tube([(-0.33, 0), (0.33, 0)], 0.012, 3, CREAM).move(z=0.1)
     model = Model("archer")
-    figures.assemble(model, figures.tunic(PURPLE, belt=INK) + arms, head, figures.boot(INK), SIZE, tilt=24)
-    model.nodes[0].turn = (0, 180, 0)
+    figures.assemble(
+        model, figures.tunic(PURPLE, belt=INK) + arms, head, figures.boot(INK), SIZE, tilt=24
+    )
+    model.node("Figure").turn = (0, 180, 0)  # built like the others, then turned to face +z
     model.add("Bow", bow() + string, "Body", (0, 0.32, -0.38), (0, 0, 12))
     model.add("Arrow", arrow_mesh().scale(0.6).turn(y=180), "Bow", (0, 0.04, -0.1))
     model.add("ArrowSpawn", at=(0, 0.36, 0.5))

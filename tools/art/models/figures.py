@@ -6,9 +6,7 @@ cheap version that is used in crowds.
 
 from .model import Pose, hop, stretch, wave
 from .palette import BLUSH, GOLD, INK, LEATHER, SKIN, STEEL, WHITE, WOOD, darker, lighter
-from .shapes import (
-    ball, boss, facing_player, lathe, loft, lozenge, meridian, oval, plate, tube,
-)
+from .shapes import ball, boss, facing_player, lathe, loft, lozenge, meridian, oval, plate, tube
 
 # The camera looks down steeply, so heads are tipped back to meet it.
 HEAD_TILT = 30
@@ -55,9 +53,9 @@ def worn(headgear):
 
 def tunic(colour, fine=True, belt=LEATHER):
     if not fine:
-        return lathe([(0.23, 0.1), (0.16, 0.44)], 6, colour).shade(0.35)
-    profile = [(0.225, 0.1), (0.22, 0.17), (0.215, 0.225), (0.15, 0.44)]
-    buckle = plate(oval(0.055, 0.05, 4), GOLD).move(0, 0.197, -0.226)
+        return lathe([(0.24, 0.1), (0.225, 0.17), (0.16, 0.44)], 6, [darker(colour, 0.5), colour])
+    profile = [(0.235, 0.09), (0.226, 0.16), (0.218, 0.21), (0.15, 0.42)]
+    buckle = plate(oval(0.055, 0.05, 4), GOLD).move(0, 0.187, -0.232)
     return lathe(profile, 8, [darker(colour, 0.25), belt, colour]) + buckle
 
 
@@ -81,20 +79,30 @@ def shaft(low, high, colour=WOOD, radius=0.028, sides=3):
 def blade(length, width, colour=STEEL):
     """A sword blade that rises from y = 0, with a ridge down its middle."""
     shoulder = length - width * 1.3
-    outline = [(0, length), (-width, shoulder), (-width * 0.7, 0), (width * 0.7, 0), (width, shoulder)]
+    outline = [
+        (0, length),
+        (-width, shoulder),
+        (-width * 0.7, 0),
+        (width * 0.7, 0),
+        (width, shoulder),
+    ]
     solid = lozenge(outline, width * 0.45, colour, centre=(0, shoulder))
-    return solid.paint_faces(lambda centre, _: colour if centre[0] < 0 else darker(colour, 0.18))
+    # Lit as if it were tipped to the sky, so that it gleams however it is held.
+    two_toned = solid.paint_faces(
+        lambda centre: lighter(colour, 0.6) if centre[0] < 0 else darker(colour, 0.4)
+    )
+    return two_toned.lit_as((0, 1, -0.6))
 
 
 def sword(fine=True):
     if not fine:
         return lozenge([(0, 0.5), (-0.085, 0), (0.085, 0)], 0.05, STEEL, centre=(0, 0.12))
     guard = lozenge(oval(0.13, 0.045, 4), 0.055, GOLD)
-    return (blade(0.48, 0.072) + guard).move(y=0.09)
+    return (blade(0.42, 0.075) + guard).move(y=0.09)
 
 
 def round_shield(colour, rim, sides=8):
-    front = lathe([(0.17, 0), (0.125, 0.03), (0, 0.05)], sides, [rim, colour])
+    front = lathe([(0.17, 0), (0.13, 0.03), (0, 0.05)], sides, [rim, colour])
     stud = boss(oval(0.048, 0.048, 5), 0.04, GOLD).move(z=-0.043)
     back = plate(oval(0.17, 0.17, sides), darker(WOOD)).flipped()
     return facing_player(front) + stud + back
@@ -108,12 +116,15 @@ def kite_shield(colour, rim, emblem):
     return edge + field.move(z=-0.025) + plate(outline, darker(WOOD)).flipped()
 
 
-def assemble(model, body, head, leg, size=1, neck=0.6, tilt=HEAD_TILT):
-    """Adds Figure, Body, Head and two legs. Without a head, the body is taken to include one."""
-    model.add("Figure")
+def assemble(model, body, head, leg, size=1, neck=0.57, tilt=HEAD_TILT, forward=0):
+    """Adds Figure, Body, Head and two legs. Without a head, the body is taken to include one.
+
+    A figure on the board stands a little forward, so that its hat hides less of the cell behind.
+    """
+    model.add("Figure", at=(0, 0, -forward))
     model.add("Body", body.scale(size), "Figure")
     if head:
-        model.add("Head", head.scale(size), "Body", (0, neck * size, 0.04 * size), (tilt, 0, 0))
+        model.add("Head", head.scale(size), "Body", (0, neck * size, 0.02 * size), (tilt, 0, 0))
     for name, side in (("LegLeft", 1), ("LegRight", -1)):
         at = (0.11 * side * size, 0.14 * size, -0.04 * size)
         model.add(name, leg.scale(size), "Figure", at, (0, -10 * side, 0))

@@ -4,19 +4,24 @@ from .model import Pose, wave
 from .palette import DARK_WOOD, GOLD, PURPLE, lighter
 from .shapes import ball, lathe, loft
 
+# A cloth is tipped back by this many degrees, so that it shows from above.
+LIFT = 28
+
 
 def pole(height, radius=0.025):
-    return lathe([(radius, 0), (radius, height)], 5, DARK_WOOD) + ball(radius * 2.2, 5, 3, GOLD).move(y=height)
+    return lathe([(radius, 0), (radius, height)], 5, DARK_WOOD) + ball(
+        radius * 2.2, 5, 3, GOLD
+    ).move(y=height)
 
 
 def cloth(length, colour=lighter(PURPLE, 0.14)):
-    """Flies along +x from a hoist at the origin, and lifts a little so that it shows from above."""
-    ripples = ((0, 0), (0.3, -0.08), (0.62, 0.07), (1, -0.05))
+    """Flies along +x from a hoist at the origin, symmetrical about that axis."""
+    ripples = ((0, 0), (0.3, -0.1), (0.62, 0.09), (1, -0.07))
 
     def row(height, reach):
-        return [(x * reach, height * (1 - 0.2 * x), z + 0.9 * x**0.5 * height) for x, z in ripples]
+        return [(x * reach, height * (1 - 0.2 * x), z) for x, z in ripples]
 
-    rows = [row(-0.3, 1), row(-0.07, 0.78), row(0.07, 0.78), row(0.3, 1)]
+    rows = [row(-0.32, 1), row(-0.07, 0.76), row(0.07, 0.76), row(0.32, 1)]
     return loft(rows, [colour, GOLD, colour], closed=False).smooth().scale(length).two_sided()
 
 

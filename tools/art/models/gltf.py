@@ -36,7 +36,10 @@ class _Encoder:
     def __init__(self, model):
         self.blob = bytearray()
         self.accessors = {}
-        self.document = {"asset": {"version": "2.0", "generator": "Pelloran make_models"}, "scene": 0}
+        self.document = {
+            "asset": {"version": "2.0", "generator": "Pelloran make_models"},
+            "scene": 0,
+        }
         self.nodes = {node.name: (index, node) for index, node in enumerate(model.nodes)}
 
         roots = [self.nodes[node.name][0] for node in model.nodes if node.parent is None]
@@ -119,7 +122,9 @@ class _Encoder:
                 target = {"node": index, "path": path}
                 entry["channels"].append({"sampler": len(entry["samplers"]), "target": target})
                 output = self.accessor(_rounded(values))
-                entry["samplers"].append({"input": times, "output": output, "interpolation": "LINEAR"})
+                entry["samplers"].append(
+                    {"input": times, "output": output, "interpolation": "LINEAR"}
+                )
         if not clip.loop:
             entry["extras"] = {"loop": False, **({"next": clip.then} if clip.then else {})}
         return entry

@@ -102,9 +102,10 @@ class Mesh:
         return Mesh(self.points, self.normals, colour)
 
     def paint_faces(self, colour_at):
-        """Colours each triangle by colour_at(its centre, its normal)."""
-        faces = zip(self.points.mean(axis=1), unit(_crosses(self.points)))
-        return self.paint(np.array([colour_at(*face) for face in faces])[:, None])
+        """Colours each triangle by colour_at(its centre)."""
+        return self.paint(
+            np.array([colour_at(centre) for centre in self.points.mean(axis=1)])[:, None]
+        )
 
     def fade(self, low, high, axis=1):
         """Paints a gradient from one end of the mesh to the other."""

@@ -62,6 +62,9 @@ class Model:
         self.nodes.append(Node(name, surfaces or {}, parent, at, turn))
         return self
 
+    def node(self, name):
+        return next(node for node in self.nodes if node.name == name)
+
     def clip(self, name, seconds, poses_at, loop=True, then=None):
         self.clips.append(Clip(name, seconds, poses_at, loop, then))
         return self

@@ -73,13 +73,16 @@ def ball(radius, sides, bands, colour=WHITE, lowest=-90):
 
 
 def geoball(radius, colour=WHITE, divisions=2):
-    """A sphere of 20 x divisions squared even triangles."""
-    lower = [(1, -0.5, 36 + 72 * i) for i in range(6)]
-    upper = [(1, 0.5, 72 * i) for i in range(6)]
-    rows = [[(0, -1.118, 0)] * 6, lower, [(r, y, a + 72) for r, y, a in upper], [(0, 1.118, 0)] * 6]
-    rings = [[(r * sin(a), y, -r * cos(a)) for r, y, a in row] for row in rows]
+    """A sphere of even triangles: an icosahedron whose every edge is divided."""
+    golden = (1 + 5**0.5) / 2
+    corners = [np.roll((0, a, b * golden), i) for a in (-1, 1) for b in (-1, 1) for i in range(3)]
+    faces = [
+        _convex_face(trio, colour).points[0]
+        for trio in itertools.combinations(corners, 3)
+        if all(np.linalg.norm(a - b) < 2.1 for a, b in itertools.combinations(trio, 2))
+    ]
     triangles = []
-    for a, b, c in loft([ring[::-1] for ring in rings], closed=False).flipped().points:
+    for a, b, c in faces:
         u, v = (b - a) / divisions, (c - a) / divisions
         for i in range(divisions):
             for j in range(divisions - i):
@@ -132,11 +135,14 @@ def box(width, height, depth, colour=WHITE, bevel=0):
     mesh = join(_convex_face(face, colour) for face in faces)
     if not bevel:
         return mesh
-    return Mesh(mesh.points, unit(mesh.points - np.clip(mesh.points, bevel - half, half - bevel)), colour)
+    return Mesh(
+        mesh.points, unit(mesh.points - np.clip(mesh.points, bevel - half, half - bevel)), colour
+    )
 
 
 def block(width, height, depth, colour=WHITE, bevel=0.03):
     """A box that stands on y = 0, with a bevelled top and no underside."""
+
     def ring(inset, y):
         x, z = width / 2 - inset, depth / 2 - inset
         return [(-x, y, -z), (x, y, -z), (x, y, z), (-x, y, z)]

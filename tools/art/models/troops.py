@@ -1,31 +1,31 @@
 """The four colours of the player's army: a squad for the board and a soldier for the crowd."""
 
+import numpy as np
+
 from . import figures
 from .figures import dome, shaft, worn
-from .mesh import join
 from .model import Model, Pose, eased, hop, stretch
-from .palette import (
-    BLUE, CREAM, GOLD, GREEN, LEATHER, ORANGE, RED, SKIN, STEEL, WOOD, darker, lighter, mix,
-)
-from .shapes import box, cos, facing_player, lathe, lozenge, oval, plate, sin, tube
+from .palette import BLUE, GOLD, GREEN, ORANGE, RED, SKIN, STEEL, WOOD, darker, lighter, mix
+from .shapes import box, cos, facing_player, lathe, loft, lozenge, oval, sin, tube
 
-HEAD_SCALE = (0.27, 0.255, 0.255)
-CROWD_SIZE = 0.58
+HEAD_SCALE = (0.27, 0.245, 0.245)
+CROWD_SIZE = 0.6
 
 
 def crested_helmet(fine):
     """The crest runs from ear to ear: from the front, one that ran back would be a mere line."""
-    feathers = 5 if fine else 3
-    step = 124 / feathers
-    fan = []
-    for i in range(feathers):
-        middle = step * (i + 0.5) - 62
-        edge = [(0.85, -0.5), (1.5, -0.5), (1.66, 0), (1.5, 0.5), (0.85, 0.5)]
-        outline = [(-r * sin(middle + a * step), r * cos(middle + a * step)) for r, a in edge]
-        colour = GOLD if i % 2 else lighter(GOLD, 0.55)
-        fan.append(plate(outline, colour).two_sided())
-    crest = join(fan).scale(0.86, 1, 1).shade(0.3).move(z=-0.12)
-    return dome(RED, darker(RED, 0.5), fine) + worn(crest)
+    angles = np.linspace(-60, 60, 11 if fine else 5)
+
+    def row(reaches, z):
+        corners = zip(angles, np.resize(reaches, len(angles)))
+        return [(0.88 * r * sin(a), r * cos(a), z) for a, r in corners]
+
+    rim = row((1.46, 1.62), -0.16)
+    front = loft([row(0.85, -0.4), rim], closed=False).smooth()
+    back = loft([rim, row(0.85, 0.2)], closed=False).smooth()
+    crest = (front + back).paint(darker(RED, 0.35))
+    socket = loft([row(0.9, -0.5)[::2], row(1.2, -0.36)[::2]], GOLD, closed=False).smooth()
+    return dome(RED, darker(RED, 0.5), fine) + worn(crest + socket if fine else crest)
 
 
 def hood(fine):
@@ -33,30 +33,34 @@ def hood(fine):
     if fine:
         profile = [(0, -1.1), (0.9, -0.7), (1.17, 0.05), (1.02, 0.62), (0.8, 0.7)]
         colours = [GREEN, GREEN, GREEN, lighter(GREEN, 0.35)]
-        tip = tube([(0, 0.55), (0.04, 1.15), (0.3, 1.55), (0.8, 1.6)], [0.8, 0.42, 0.22, 0], 5)
+        tip = tube([(0, 0.55), (0.05, 1.14), (0.34, 1.42), (0.86, 1.36)], [0.8, 0.42, 0.22, 0], 6)
     else:
         profile, colours = [(0, -1.15), (0.95, -0.65), (1.18, 0.15), (0.86, 0.66)], GREEN
-        tip = tube([(0, 0.55), (0.25, 1.8)], [0.8, 0], 5)
+        tip = tube([(0, 0.55), (0.08, 1.2), (0.7, 1.6)], [0.8, 0.38, 0], 5)
     cowl = facing_player(lathe(profile, 12 if fine else 9, colours, crease=80)).scale(1.04, 1, 1)
     return cowl.turn(x=-9).shade(0.35) + tip.fade(GREEN, lighter(GREEN, 0.2)).turn(x=8)
 
 
 def horned_helmet(fine):
+    """The horns are tipped with a dark blue, or they would be lost against the pale tiles."""
+    ivory, dark = lighter(BLUE, 0.85), darker(BLUE, 0.55)
     if fine:
-        horn = tube([(0.8, 0.42), (1.22, 0.62), (1.38, 1.0), (1.24, 1.45)], [0.3, 0.26, 0.17, 0], 5)
+        path = [(0.8, 0.38), (1.22, 0.52), (1.42, 0.88), (1.28, 1.38)]
+        horn = tube(path, [0.32, 0.29, 0.21, 0], 4, [ivory, ivory, dark])
     else:
-        horn = tube([(0.75, 0.4), (1.3, 0.75), (1.3, 1.45)], [0.32, 0.25, 0], 3)
-    horns = horn.fade(mix(CREAM, WOOD, 0.3), lighter(CREAM, 0.8)).paired()
-    return dome(BLUE, darker(BLUE, 0.55), fine) + worn(horns.turn(x=-8))
+        horn = tube([(0.75, 0.4), (1.3, 0.75), (1.3, 1.45)], [0.32, 0.25, 0], 3, ivory)
+    return dome(BLUE, dark, fine) + worn(horn.paired().turn(x=-8))
 
 
 def brimmed_helmet(fine):
     light = lighter(ORANGE, 0.16)
     if fine:
-        profile = [(1.44, -0.04), (0.96, 0.2), (0.92, 0.42), (0.62, 0.88), (0, 1.04)]
-        hat = lathe(profile, 12, [ORANGE, mix(LEATHER, RED, 0.25), ORANGE, light], crease=50)
+        profile = [(1.46, -0.08), (0.96, 0.2), (0.92, 0.42), (0.62, 0.88), (0, 1.04)]
+        hat = lathe(profile, 12, [ORANGE, mix(ORANGE, RED, 0.35) * 0.8, ORANGE, light], crease=50)
     else:
-        hat = lathe([(1.45, 0), (0.98, 0.22), (0.68, 0.85), (0, 1.06)], 10, [ORANGE, darker(ORANGE), light])
+        hat = lathe(
+            [(1.45, 0), (0.98, 0.22), (0.68, 0.85), (0, 1.06)], 10, [ORANGE, darker(ORANGE), light]
+        )
     hair = lathe([(0.96, -0.62), (1.08, 0.08)], 8 if fine else 4, darker(WOOD, 0.6), arc=(58, 302))
     return worn(hat.turn(x=-2).move(y=0.03) + hair)
 
@@ -90,9 +94,11 @@ def in_right_hand(mesh):
 def squad(name, colour, helmet, weapon):
     head = (figures.face() + helmet(True)).scale(*HEAD_SCALE)
     arm = figures.arm(colour).turn(y=35).move(0.29, 0.26, -0.17).scale(-1, 1, 1)
-    shield = figures.round_shield(colour, CREAM).turn(x=32, y=-22).move(0.23, 0.24, -0.21)
+    shield = (
+        figures.round_shield(colour, darker(colour, 0.6)).turn(x=32, y=-22).move(0.23, 0.24, -0.21)
+    )
     body = figures.tunic(colour) + arm + in_right_hand(weapon()) + shield
-    model = figures.assemble(Model(f"squad_{name}"), body, head, figures.boot())
+    model = figures.assemble(Model(f"squad_{name}"), body, head, figures.boot(), forward=0.09)
     model.clip("Idle", 1.8, figures.breathing)
     model.clip("Selected", 0.8, figures.bouncing)
     return model.clip("Run", 0.4, figures.running)
@@ -101,7 +107,9 @@ def squad(name, colour, helmet, weapon):
 def leaping(t):
     tuck = eased(t, (0, 0), (0.6, 1), (1, 1))
     return {
-        "Figure": Pose(turn=(-18 * tuck, 0, 0), scale=stretch(eased(t, (0, -0.2), (0.4, 0.22), (1, 0.06)))),
+        "Figure": Pose(
+            turn=(-18 * tuck, 0, 0), scale=stretch(eased(t, (0, -0.2), (0.4, 0.22), (1, 0.06)))
+        ),
         "Body": Pose(turn=(0, -18 * tuck, 0)),
         "LegLeft": Pose((0, 0, -0.04 * tuck), (60 * tuck, 0, 0)),
         "LegRight": Pose((0, 0, 0.06 * tuck), (-65 * tuck, 0, 0)),
@@ -120,9 +128,9 @@ def headless(poses_at):
 
 
 def soldier(name, colour, helmet):
-    head = (figures.face(False) + helmet(False)).scale(*HEAD_SCALE).turn(x=25).move(0, 0.6, 0.02)
-    hands = lozenge(oval(0.085, 0.085, 4), 0.085, SKIN).smooth().move(0.25, 0.26, -0.12).paired()
-    sword = figures.sword(False).turn(x=-10, z=14).move(-0.27, 0.3, -0.14)
+    head = (figures.face(False) + helmet(False)).scale(*HEAD_SCALE).turn(x=25).move(0, 0.6, 0.01)
+    hands = lozenge(oval(0.075, 0.075, 4), 0.075, SKIN).smooth().move(0.23, 0.26, -0.12).paired()
+    sword = figures.sword(False).turn(x=-10, z=14).move(-0.25, 0.29, -0.14)
     body = figures.tunic(colour, False) + head + hands + sword
     model = Model(f"soldier_{name}")
     figures.assemble(model, body, None, figures.boot(fine=False), CROWD_SIZE)
