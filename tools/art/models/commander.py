@@ -7,7 +7,7 @@ from .model import Model, Pose, eased, hop, stretch, wave
 from .palette import BLUSH, DEEP_GOLD, GOLD, RED, ROYAL, SKIN, WHITE, darker, lighter, mix
 from .shapes import ball, boss, cos, lathe, loft, lozenge, meridian, oval, sin, tube
 
-SIZE = 1.26
+SIZE = 1.18
 HAIR = mix(WHITE, ROYAL, 0.04)
 
 
