@@ -1,0 +1,60 @@
+// Everything that is saved about the player. A field's name is also its key in the save file and in the views.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "Game/Core/Data/PlayerActionsData.h"
+#include "Game/Core/Data/PowerUpData.h"
+#include "Game/Core/Data/SettingsData.h"
+
+namespace Velmora::Core::Data::Editable::Raw {
+
+struct GameData {
+    SettingsData settings;
+    // In seconds.
+    float playTime = 0;
+    // From 0; the player sees it one higher.
+    int level = 0;
+    int attemptNumber = 0;
+    int softCurrency = 300;
+    int hardCurrency = 0;
+    std::string version;
+    Data::PlayerActionsData playerActionsData;
+    std::vector<PowerUpData> powerUpData;
+    int freeLivesLeft = 0;
+
+    bool operator==(const GameData&) const = default;
+};
+
+struct Field {
+    std::string_view name;
+    std::variant<int GameData::*, float GameData::*, std::string GameData::*, SettingsData GameData::*,
+                 Data::PlayerActionsData GameData::*, std::vector<PowerUpData> GameData::*>
+        member;
+};
+
+inline constexpr Field c_Fields[] = {
+    {"settings", &GameData::settings},
+    {"playTime", &GameData::playTime},
+    {"level", &GameData::level},
+    {"attemptNumber", &GameData::attemptNumber},
+    {"softCurrency", &GameData::softCurrency},
+    {"hardCurrency", &GameData::hardCurrency},
+    {"version", &GameData::version},
+    {"playerActionsData", &GameData::playerActionsData},
+    {"powerUpData", &GameData::powerUpData},
+    {"freeLivesLeft", &GameData::freeLivesLeft},
+};
+
+// Null when the record has no field of that name.
+constexpr const Field* FindField(std::string_view name) {
+    for (const Field& field : c_Fields) {
+        if (field.name == name) return &field;
+    }
+    return nullptr;
+}
+
+}  // namespace Velmora::Core::Data::Editable::Raw
