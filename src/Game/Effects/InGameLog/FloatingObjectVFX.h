@@ -1,0 +1,21 @@
+// Holds the items and the callbacks of one burst; InGameVFXExtensions moves them.
+#pragma once
+
+#include <vector>
+
+#include "Engine/Scene/Component.h"
+
+class FloatingObjectVFX : public Component {
+public:
+    std::vector<Ref<SceneObject>> CreatedItems;
+
+    Callback onCreateStart;
+    Callback onMoveStart;
+    Callback onJumpMoveStart;
+    Callback onCreateComplete;
+    Callback onSingleMoveCompleted;
+    Callback onMoveCompleted;
+    Callback onSingleJumpMoveCompleted;
+    Callback onJumpMoveCompleted;
+    Callback onFirstObjectReached;
+};
