@@ -30,9 +30,10 @@ void UIIcon::SetSelected(bool isSelected, bool setInstant) {
         highlight.Object().SetActive(true);
         highlight.m_Alpha = 0;
     }
-    Tweens::Field(this, highlight, highlight.m_Alpha, isSelected ? 1 : 0, m_Duration).OnComplete([this, isSelected] {
-        if (!isSelected) m_BackgroundSelected->Object().SetActive(false);
-    });
+    Tweens::Field(this, highlight, highlight.m_Alpha, isSelected ? 1 : 0, m_Duration)
+        .OnComplete([this, isSelected] {
+            if (!isSelected) m_BackgroundSelected->Object().SetActive(false);
+        });
 }
 
 Sequence UIIcon::MoveYSequence(float yPos) {

@@ -1,0 +1,191 @@
+#include "Scenes/Interface/Widgets.h"
+
+#include "Engine/Motion/Tweens.h"
+
+using Velmora::UI::UIButton;
+
+namespace Widgets {
+namespace {
+
+// A button's lip takes up its bottom, so what stands on it is raised.
+constexpr float c_LipRise = 9;
+
+Place Sized(Place place, Vec2 defaultSize) {
+    if (place.size == Vec2(0)) place.size = defaultSize;
+    return place;
+}
+
+Image& Paint(SceneObject& object, const std::string& sprite, Color tint) {
+    auto& image = object.Add<Image>();
+    image.m_Sprite = Sprite::Load(sprite);
+    image.m_Color = tint;
+    return image;
+}
+
+const char* SpriteOf(ButtonColor color) {
+    switch (color) {
+        case ButtonColor::Green: return "button_green";
+        case ButtonColor::Orange: return "button_orange";
+        case ButtonColor::Blue: return "button_blue";
+        case ButtonColor::Red: return "button_red";
+        case ButtonColor::Grey: break;
+    }
+    return "button_grey";
+}
+
+UIButton& BlankButton(SceneObject& parent, std::string name, ButtonColor color, const Place& place) {
+    auto& button = Element(parent, std::move(name), place).Add<UIButton>();
+    Paint(WireButton(button), SpriteOf(color), c_White);
+    return button;
+}
+
+float CaptionSize(Vec2 buttonSize) { return Theme::c_ButtonTextSize * buttonSize.y / Theme::c_WideButton.y; }
+
+}  // namespace
+
+SceneObject& Layer(std::string name, int sortingOrder, SceneObject* parent) {
+    SceneObject& layer = parent ? Cover(*parent, std::move(name)) : SceneObject::Create(std::move(name));
+    layer.Add<Canvas>().m_SortingOrder = sortingOrder;
+    return layer;
+}
+
+SceneObject& Element(SceneObject& parent, std::string name, const Place& place) {
+    SceneObject& element = parent.AddChild(std::move(name));
+    auto& rect = element.Add<UIRect>();
+    rect.SetAnchor(place.anchor);
+    rect.SetSize(place.size);
+    rect.SetAnchoredPosition(place.position);
+    return element;
+}
+
+SceneObject& Cover(SceneObject& parent, std::string name, Vec2 margin) {
+    SceneObject& element = parent.AddChild(std::move(name));
+    element.Add<UIRect>().Stretch(margin);
+    return element;
+}
+
+Image& Picture(SceneObject& parent, const std::string& sprite, const Place& place, Color tint) {
+    return Paint(Element(parent, sprite, Sized(place, Sprite::Load(sprite)->size)), sprite, tint);
+}
+
+Image& Background(SceneObject& parent, const std::string& sprite, Color tint) {
+    return Paint(Cover(parent, sprite), sprite, tint);
+}
+
+Text& Label(SceneObject& parent, std::string_view text, float fontSize, const Place& place) {
+    auto& label = Element(parent, "Label", place).Add<Text>();
+    label.m_FontSize = fontSize;
+    label.m_Overflow = place.size.x > 0 ? TextOverflow::Shrink : TextOverflow::Overflow;
+    label.SetText(text);
+    return label;
+}
+
+Text& Paragraph(SceneObject& parent, std::string_view text, const Place& place, float fontSize) {
+    Text& paragraph = Label(parent, text, fontSize, place);
+    paragraph.m_Color = Palette::c_Ink;
+    paragraph.m_EdgeWidth = 0;
+    paragraph.m_Wraps = place.size.x > 0;
+    return paragraph;
+}
+
+Image& Rays(SceneObject& parent, const Place& place, Color tint) {
+    constexpr float c_SecondsPerTurn = 24;
+    Image& rays = Picture(parent, "rays", place, tint);
+    Tweens::RotateBy(&rays, rays.Object(), {0, 0, -360}, c_SecondsPerTurn)
+        .SetEase(Ease::Linear)
+        .SetLoops(c_Endless);
+    return rays;
+}
+
+SceneObject& WireButton(UIButton& button) {
+    SceneObject& face = Cover(button.Object(), "Face");
+    button.m_Button = button.Object().Add<Button>();
+    button.m_Button->m_Face = face;
+    return face;
+}
+
+UIButton& TextButton(SceneObject& parent, std::string name, std::string_view caption, ButtonColor color,
+                     const Place& place, const std::string& icon) {
+    const Place placed = Sized(place, Theme::c_WideButton);
+    UIButton& button = BlankButton(parent, std::move(name), color, placed);
+    SceneObject& face = *button.m_Button->m_Face;
+
+    constexpr float c_Padding = 32;
+    constexpr float c_Gap = 16;
+    const float iconSize = placed.size.y * 0.6f;
+    const float iconRoom = icon.empty() ? 0 : iconSize + c_Gap;
+    const float textRoom = placed.size.x - 2 * c_Padding - iconRoom;
+    Text& label = Label(face, caption, CaptionSize(placed.size), {{iconRoom / 2, c_LipRise}, {textRoom, iconSize}});
+    if (!icon.empty()) {
+        // The icon and the caption are centred as one.
+        const float textWidth = std::min(label.PreferredSize(caption).x, textRoom);
+        Picture(face, icon, {{-(textWidth + c_Gap) / 2, c_LipRise}, Vec2(iconSize)});
+    }
+    return button;
+}
+
+UIButton& IconButton(SceneObject& parent, std::string name, const std::string& icon, ButtonColor color,
+                     const Place& place) {
+    const Place placed = Sized(place, Theme::c_SquareButton);
+    UIButton& button = BlankButton(parent, std::move(name), color, placed);
+    Picture(*button.m_Button->m_Face, icon, {{0, c_LipRise - 2}, Vec2(placed.size.y * 0.64f)});
+    return button;
+}
+
+PricedButton PriceButton(SceneObject& parent, std::string name, std::string_view caption, ButtonColor color,
+                         const Place& place, const std::string& icon) {
+    const Place placed = Sized(place, Theme::c_WideButton);
+    UIButton& button = BlankButton(parent, std::move(name), color, placed);
+    SceneObject& face = *button.m_Button->m_Face;
+
+    constexpr Vec2 c_Tag{180, 76};
+    constexpr float c_Padding = 34;
+    constexpr float c_TagRoom = c_Tag.x + c_Padding + 40;
+    const Place captionPlace{{(c_Padding - c_TagRoom) / 2, c_LipRise}, {placed.size.x - c_TagRoom - c_Padding, 90}};
+    Text& label = Label(face, caption, CaptionSize(placed.size), captionPlace);
+    const Counter tag =
+        CounterPill(face, "Price", icon, {{-c_Padding - c_Tag.x / 2, c_LipRise}, c_Tag, Anchor::c_Right});
+    return {button, label, tag.text};
+}
+
+Counter CounterPill(SceneObject& parent, std::string name, const std::string& icon, const Place& place) {
+    constexpr float c_IconSize = 100;
+    const Place placed = Sized(place, Theme::c_Pill);
+    SceneObject& pill = Element(parent, std::move(name), placed);
+    Paint(pill, "pill", c_White);
+    Text& text = Label(pill, "0", 52, {{22, 1}, {placed.size.x - 84, placed.size.y}});
+    return {pill, Picture(pill, icon, {{12, 0}, Vec2(c_IconSize), Anchor::c_Left}), text};
+}
+
+SceneObject& Window(SceneObject& parent, std::string name, std::string_view title, const Place& place,
+                    const std::string& ribbon) {
+    SceneObject& window = Element(parent, std::move(name), place);
+    Paint(window, "panel", c_White).m_BlocksTouches = true;
+
+    // The ribbon stretches only sideways, so it is scaled up as a whole.
+    constexpr float c_RibbonScale = 1.2f;
+    constexpr float c_RibbonEnds = 190;
+    const Vec2 size{(place.size.x - 130) / c_RibbonScale, Sprite::Load(ribbon)->size.y};
+    SceneObject& band = Picture(window, ribbon, {{0, -20}, size, Anchor::c_Top}).Object();
+    band.SetLocalScale(c_RibbonScale);
+    Label(band, title, Theme::c_TitleSize / c_RibbonScale, {{0, 15}, {size.x - c_RibbonEnds, size.y}});
+    return window;
+}
+
+UIButton& CloseButton(SceneObject& window, std::string name) {
+    return IconButton(window, std::move(name), "icon_close", ButtonColor::Red,
+                      {.position = {-22, -30}, .anchor = Anchor::c_TopRight});
+}
+
+TransparentBackgroundController& Backdrop(SceneObject& layer) {
+    Image& dimmer = Paint(Cover(layer, layer.Name() + "Backdrop"), "white", Theme::c_Backdrop);
+    dimmer.m_BlocksTouches = true;
+
+    auto& backdrop = layer.Add<TransparentBackgroundController>();
+    backdrop.m_Background = dimmer;
+    backdrop.m_Button = dimmer.Object().Add<Button>();
+    backdrop.m_Button->m_IsInteractable = false;
+    return backdrop;
+}
+
+}  // namespace Widgets
