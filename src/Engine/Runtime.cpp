@@ -4,6 +4,7 @@
 
 #include "Engine/Input/InputQueue.h"
 #include "Engine/Motion/TweenPlayer.h"
+#include "Engine/Render/Animated.h"
 #include "Engine/Scene/PerRun.h"
 #include "Engine/Scene/Time.h"
 
@@ -44,7 +45,7 @@ void Runtime::Frame(double seconds, const Callback& draw) {
     m_Scene->RunFrameSteps();
     m_Scene->Sequences().Step();
     System<TweenPlayer>().Step();
-    // [render] animators, particles and trails
+    Animated::AdvanceAll();
     // [canvas] layout
     // [audio] the mixer's step
     if (draw) draw();

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Engine/Assets/ModelFile.h"
 #include "Engine/Render/Material.h"
 #include "Engine/Scene/Math.h"
 
@@ -30,9 +31,25 @@ public:
 
     // Where a named node rests. Throws when there is none.
     Vec3 NodePosition(std::string_view node) const;
-    const Bounds3& Bounds() const;
-    const std::vector<Material>& Materials() const;
+    const Bounds3& Bounds() const { return m_Bounds; }
+    const std::vector<Material>& Materials() const { return m_File.materials; }
     // Throws when there is none.
     int MaterialIndex(std::string_view name) const;
-    bool HasAnimation(std::string_view name) const;
+    bool HasAnimation(std::string_view name) const { return FindAnimation(name) != nullptr; }
+    // Null when there is none.
+    const Animation* FindAnimation(std::string_view name) const;
+    const std::vector<ModelFile::Node>& Nodes() const { return m_File.nodes; }
+
+private:
+    Model(std::string name, ModelFile file);
+
+    void CutIntoPieces();
+
+    std::string m_Name;
+    ModelFile m_File;
+    // Of each node, in the model's space.
+    std::vector<Mat4> m_RestMatrices;
+    Bounds3 m_Bounds;
+    std::vector<Model> m_Pieces;
+    Vec3 m_PlaceInWhole{0};
 };

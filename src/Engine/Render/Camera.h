@@ -21,6 +21,10 @@ public:
     Vec3 ScreenToWorld(Vec3 point) const;
     Vec3 ViewportToScreen(Vec3 point) const;
     Ray ScreenRay(Vec2 point) const;
+    Mat4 WorldToClip() const;
+
+    void OnEnabled() override;
+    void OnDisabled() override;
 
     bool m_IsMain = false;
     // Vertical, in degrees.
@@ -36,4 +40,9 @@ public:
     Color m_Background = c_Clear;
     // The screen when not set.
     std::shared_ptr<RenderTexture> m_Target;
+
+private:
+    Vec2 PixelSize() const;
+    // Half the width and height that it sees at a depth.
+    Vec2 HalfSizeAt(float depth) const;
 };

@@ -4,23 +4,23 @@
 #include <vector>
 
 #include "Engine/Render/QuadList.h"
+#include "Engine/Render/View.h"
 
-// What one camera sees.
-struct View {
-    Vec3 eye{0};
-    Vec3 right = c_Right;
-    Vec3 up = c_Up;
-
-    // Drawn after the meshes: hidden by what stands in front of them.
-    QuadList quads;
-    // Drawn last, over everything in the view.
-    QuadList quadsOnTop;
+// See Lighting.
+struct Light {
+    Vec3 direction = c_Up;
+    Color litTone;
+    Color shadeTone;
+    Color rimColor = c_Clear;
 };
 
 struct DrawList {
     // Refills the list from the scene, reusing its memory.
     void Collect();
 
+    Vec2i screenSize{1};
+    Light light;
+    // One for each running camera: those that draw to textures, then those that draw to the screen.
     std::vector<View> views;
     // Over all views, in screen pixels.
     QuadList interface;

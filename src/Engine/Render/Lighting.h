@@ -6,6 +6,11 @@
 
 class Lighting : public Component {
 public:
+    static const Lighting& Current();
+
+    void OnEnabled() override;
+    void OnDisabled() override;
+
     // Towards the sun.
     Vec3 m_Direction{-0.4f, 0.8f, -0.45f};
     Color m_LitTone = Color::Hex(0xFFFDF4);

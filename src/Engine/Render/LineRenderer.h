@@ -1,11 +1,11 @@
 // A ribbon with round joints and ends through points in its object's space, turned towards the camera.
 #pragma once
 
-#include <span>
 #include <vector>
 
 #include "Engine/Render/Drawable.h"
 #include "Engine/Render/Material.h"
+#include "Engine/Render/Ribbon.h"
 
 class LineRenderer : public Drawable {
 public:
@@ -24,10 +24,20 @@ public:
     // Empty: white.
     std::vector<ColorKey> m_Colors;
     Material m_Material;
+    // In world units.
     float m_Width = 0.2f;
     // A border on both sides, outside the width.
     float m_EdgeWidth = 0;
     Color m_EdgeColor = c_Black;
     // Drawn over the models instead of among them.
     bool m_IsOnTop = false;
+
+private:
+    void AddColorSteps(float end);
+    void AddRainbow(float end);
+    void DrawRibbon(View& view, float radius);
+
+    Ribbon m_Ribbon;
+    std::vector<Ribbon::Knot> m_Knots;
+    std::vector<Ribbon::Stretch> m_Stretches;
 };

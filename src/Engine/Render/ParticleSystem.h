@@ -1,10 +1,11 @@
 // Throws small pictures from its object. Deactivating the object wipes them.
 #pragma once
 
-#include <span>
+#include <vector>
 
 #include "Engine/Assets/Sprite.h"
 #include "Engine/Motion/Curve.h"
+#include "Engine/Render/Animated.h"
 #include "Engine/Render/Drawable.h"
 #include "Engine/Render/Material.h"
 #include "Engine/Render/QuadList.h"
@@ -15,18 +16,21 @@ struct Span {
     float max = 0;
 };
 
-class ParticleSystem : public Drawable {
+class ParticleSystem : public Drawable, private Animated {
 public:
     void Play();
     // Emits no more; the particles in the air live on.
-    void Stop();
+    void Stop() { m_IsPlaying = false; }
     // From Play until Stop or the end of its duration.
-    bool IsPlaying() const;
-    size_t ParticleCount() const;
+    bool IsPlaying() const { return m_IsPlaying; }
+    size_t ParticleCount() const { return m_Particles.size(); }
 
     // Adds the live particles, spread along `right` and `up`, in world space.
     void AddQuads(QuadList& quads, Vec3 right, Vec3 up) const;
     void Draw(View& view) override;
+
+    void OnEnabled() override;
+    void OnDisabled() override;
 
     const Sprite* m_Sprite = nullptr;
     Material m_Material{c_White, Shading::Unlit};
@@ -51,6 +55,7 @@ public:
     Span m_Lifetime{1, 1};
     // Degrees per second; with any spin a particle also starts at a random angle.
     Span m_Spin;
+    // Positive pulls down.
     float m_Gravity = 0;
     // The share of its speed that a particle loses per second.
     float m_Drag = 0;
@@ -60,4 +65,32 @@ public:
     bool m_IsOnTop = false;
     // Off for a system that a canvas draws.
     bool m_IsSeenByCameras = true;
+
+private:
+    // In world space.
+    struct Particle {
+        Vec3 position{0};
+        Vec3 velocity{0};
+        Color color;
+        float size = 0;
+        float gravity = 0;
+        float angle = 0;
+        float spin = 0;
+        float lifetime = 0;
+        float age = 0;
+    };
+
+    static float Pick(Span span) { return Dice().Range(span.min, span.max); }
+
+    void Advance(float seconds) override;
+    void EmitFor(float seconds);
+    Particle NewParticle() const;
+
+    std::vector<Particle> m_Particles;
+    // Into the duration; negative during the start delay.
+    float m_Time = 0;
+    // The part of a particle that the rate has earned so far.
+    float m_Owed = 0;
+    bool m_IsPlaying = false;
+    bool m_IsBurstDue = false;
 };
