@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "Engine/Audio/AudioMixer.h"
 #include "Engine/Input/InputQueue.h"
 #include "Engine/Motion/TweenPlayer.h"
 #include "Engine/Render/Animated.h"
@@ -47,7 +48,7 @@ void Runtime::Frame(double seconds, const Callback& draw) {
     System<TweenPlayer>().Step();
     Animated::AdvanceAll();
     // [canvas] layout
-    // [audio] the mixer's step
+    System<AudioMixer>().Step();
     if (draw) draw();
     m_Scene->RunDestruction();
 }
@@ -79,5 +80,6 @@ void Runtime::SetFocus(bool hasFocus) {
 
 void Runtime::SetPaused(bool isPaused) {
     if (std::exchange(m_IsPaused, isPaused) == isPaused) return;
+    System<AudioMixer>().SetApplicationPaused(isPaused);
     m_Scene->Broadcast(&Component::OnPauseChanged, isPaused);
 }

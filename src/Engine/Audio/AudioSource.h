@@ -10,11 +10,14 @@ public:
     void Play();
     // Once, over whatever is sounding, with the settings of this moment.
     void PlayOneShot();
+    // Both take in its one-shots too.
     void Stop();
     bool IsPlaying() const;
 
     // Holds or releases every sound of the application.
     static void PauseAll(bool pause);
+
+    void OnDisabled() override { Stop(); }
 
     const AudioClip* m_Clip = nullptr;
     float m_Volume = 1;

@@ -1,0 +1,37 @@
+#include "Engine/Audio/AudioSource.h"
+#include "Support/RuntimeTest.h"
+#include "Support/SoundLog.h"
+
+namespace {
+
+class AudioSourceTest : public RuntimeTest {
+protected:
+    AudioSource& m_Source = Make<AudioSource>([](AudioSource& source) { source.m_Clip = AudioClip::Load("Win"); });
+    const float m_Length = m_Source.m_Clip->Seconds();
+};
+
+TEST_F(AudioSourceTest, SoundsForTheLengthOfItsClipAtItsPitchNotCountingPauses) {
+    m_Source.m_Pitch = 2;
+    m_Source.PlayOneShot();
+    Play(m_Length / 2 - 0.05);
+
+    AudioSource::PauseAll(true);
+    m_Runtime->SetPaused(true);
+    m_Runtime->SetPaused(false);
+    Play(1);
+    EXPECT_TRUE(m_Source.IsPlaying());
+
+    AudioSource::PauseAll(false);
+    Play(0.1);
+    EXPECT_FALSE(m_Source.IsPlaying());
+}
+
+TEST_F(AudioSourceTest, CommandsThatNobodyTakesAreDropped) {
+    m_Source.Play();
+    Frames();
+    EXPECT_THAT(SoundLog().Take(), testing::IsEmpty());
+}
+
+TEST_F(AudioSourceTest, AMissingClipIsAnError) { EXPECT_THROW(AudioClip::Load("NoSuchSound"), std::runtime_error); }
+
+}  // namespace
