@@ -5,6 +5,7 @@
 #include "Engine/Audio/AudioMixer.h"
 #include "Engine/Input/InputQueue.h"
 #include "Engine/Motion/TweenPlayer.h"
+#include "Engine/Physics/Simulation/PhysicsWorld.h"
 #include "Engine/Render/Animated.h"
 #include "Engine/Scene/PerRun.h"
 #include "Engine/Scene/Time.h"
@@ -65,11 +66,14 @@ void Runtime::AdvanceClock(double seconds) {
 }
 
 void Runtime::StepPhysics() {
+    auto& world = System<PhysicsWorld>();
     while (m_Clock.unsimulated >= Time::c_PhysicsStep) {
         m_Clock.unsimulated -= Time::c_PhysicsStep;
+        world.PlaceObjects();
         m_Scene->RunPhysicsSteps();
-        // [physics] the world's step, then contacts
+        world.Step();
     }
+    world.PlaceObjects(static_cast<float>(m_Clock.unsimulated / Time::c_PhysicsStep));
 }
 
 void Runtime::SetFocus(bool hasFocus) {

@@ -1,5 +1,6 @@
 #include "Engine/Audio/AudioMixer.h"
 
+#include "Engine/Render/Camera.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Time.h"
 
@@ -11,7 +12,8 @@ using Kind = SoundCommand::Kind;
 constexpr float c_LowestPitch = 0.01f;
 
 Vec3 OffsetFromListener(const AudioSource& source) {
-    return source.Object().Position() * Clamp01(source.m_SpatialBlend);
+    if (source.m_SpatialBlend <= 0 || !Camera::Main()) return c_Zero;
+    return Camera::Main()->Object().ToLocal(source.Object().Position()) * Clamp01(source.m_SpatialBlend);
 }
 
 VoiceSettings SettingsOf(const AudioSource& source, bool isOneShot) {

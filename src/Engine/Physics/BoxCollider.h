@@ -5,7 +5,11 @@
 
 class BoxCollider : public Collider {
 public:
-    explicit BoxCollider(Vec3 size = c_One);
+    explicit BoxCollider(Vec3 size = c_One) : m_Size(size) {}
 
-    Vec3 Size() const;
+    Vec3 Size() const { return m_Size; }
+    Solid WorldSolid() const override;
+
+private:
+    Vec3 m_Size;
 };

@@ -1,4 +1,5 @@
 #include "Engine/Audio/AudioSource.h"
+#include "Engine/Render/Camera.h"
 #include "Support/RuntimeTest.h"
 #include "Support/SoundLog.h"
 
@@ -30,6 +31,14 @@ TEST_F(AudioSourceTest, CommandsThatNobodyTakesAreDropped) {
     m_Source.Play();
     Frames();
     EXPECT_THAT(SoundLog().Take(), testing::IsEmpty());
+}
+
+TEST_F(AudioSourceTest, ASpatialSoundIsPlacedAsTheCameraSeesIt) {
+    Make<Camera>([](Camera& camera) { camera.m_IsMain = true; }).Object().SetPosition({4, 0, 0});
+    SoundLog sounds;
+    m_Source.m_SpatialBlend = 0.5f;
+    m_Source.PlayOneShot();
+    EXPECT_EQ(sounds.Take().at(0).settings.offset, Vec3(-2, 0, 0));
 }
 
 TEST_F(AudioSourceTest, AMissingClipIsAnError) { EXPECT_THROW(AudioClip::Load("NoSuchSound"), std::runtime_error); }
