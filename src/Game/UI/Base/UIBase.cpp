@@ -65,6 +65,8 @@ void UIBase::ClosePanel(bool isImmediate, Callback onClosed) {
     m_OpenAnimationType = OpenAnimationType::Center;
 }
 
+void UIBase::SetOpen(bool isOpen) { isOpen ? OpenPanel() : ClosePanel(); }
+
 void UIBase::SetActive(bool isActive) { Object().SetActive(isActive); }
 
 SceneObject& UIBase::AnimatedObject() const {

@@ -15,6 +15,8 @@ public:
 
     virtual void OpenPanel(bool isImmediate = false, Callback onOpened = {}, float delay = 0);
     virtual void ClosePanel(bool isImmediate = false, Callback onClosed = {});
+    // Opens or closes, animated.
+    void SetOpen(bool isOpen);
     void SetActive(bool isActive);
 
     // Where the element was on the screen when it was first set up.

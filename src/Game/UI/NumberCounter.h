@@ -1,0 +1,44 @@
+// The rolling number of the HUD, written into the text of its own object. A rise counts up in real time; a fall, or
+// any change while it is hidden, shows at once.
+#pragma once
+
+#include <string>
+
+#include "Engine/Text/Text.h"
+
+namespace Velmora::UI {
+
+class NumberCounter : public Component {
+public:
+    void OnCreated() override;
+
+    // The value last asked for, which the text may not have reached yet.
+    int Value() const { return m_Value; }
+    // These abbreviate. The instant one changes only what is shown.
+    void SetValue(int value, float delay = 0);
+    void SetValueInstantly(int value);
+    // The same in plain digits.
+    void SetProgressionValue(int value, int targetValue, float delay = 0);
+    void SetProgressionValueInstantly(int value, int targetValue);
+    void SetColor(Color color);
+
+    // 999, 1.2k, 12k, 1.2m and so on.
+    static std::string ScoreShow(int score);
+
+    // Looked up at creation.
+    Ref<::Text> Text;
+    int CountFPS = 30;
+    float Duration = 1;
+
+private:
+    using Format = std::string (*)(int);
+
+    void Request(int value, float delay, Format format);
+    void ShowAtOnce(int value, Format format);
+    Sequence CountText(int newValue, float delay, Format format);
+
+    int m_Value = 0;
+    SequenceHandle m_CountingSequence;
+};
+
+}  // namespace Velmora::UI
