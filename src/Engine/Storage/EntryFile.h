@@ -1,0 +1,51 @@
+// A file of typed values by key, such as {"level": {"type": "int", "value": 3}}, that survives crashes and damage.
+// Each save also leaves a copy, "<name>.backup", to go on from when the file is found damaged.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Engine/Storage/Json.h"
+
+class EntryFile {
+public:
+    // Whether the file's owner can use an entry. It is asked about every key; a part that is missing comes as "" or
+    // null.
+    using Check = std::function<bool(std::string_view key, std::string_view type, const Json& value)>;
+
+    struct Reading {
+        // The entries that passed the check.
+        Json entries = Json::object();
+        // What was wrong with the rest; empty for a sound text.
+        std::string damage;
+        bool isReadable = true;
+        std::vector<std::string> refusedKeys;
+    };
+
+    // Takes any text without throwing.
+    static Reading Parse(std::string_view text, const Check& check);
+
+    // Reads the file, if there is one. A damaged file is kept under another name and logged. Whatever was damaged,
+    // the whole or single entries, is taken from the backup, or else left out.
+    EntryFile(std::filesystem::path path, const Check& check);
+
+    bool IsEmpty() const { return m_Entries.empty(); }
+    bool Has(std::string_view key) const { return m_Entries.contains(key); }
+    // The value; null when the key is missing or holds another type.
+    const Json* Find(std::string_view key, std::string_view type) const;
+    void Set(std::string_view key, std::string_view type, Json value);
+    void Remove(std::string_view key) { m_Entries.erase(key); }
+
+    // Throws std::runtime_error with the file's name and the reason, and leaves the earlier file, when it cannot.
+    void Save() const;
+
+private:
+    void Recover(const Reading& damaged, const Check& check);
+    std::filesystem::path BackupPath() const;
+
+    std::filesystem::path m_Path;
+    Json m_Entries = Json::object();
+};

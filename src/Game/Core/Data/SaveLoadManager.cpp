@@ -1,0 +1,35 @@
+#include "Game/Core/Data/SaveLoadManager.h"
+
+#include "Engine/Scene/Application.h"
+#include "Game/Core/Data/SaveFormat.h"
+
+namespace Velmora::Core {
+namespace {
+
+// Read anew for each save, so that entries which are not ours survive it.
+EntryFile OpenFile() { return {Application::DataFolder() / SaveLoadManager::c_FileName, SaveFormat::IsSound}; }
+
+}  // namespace
+
+void SaveLoadManager::SaveGameData(const Data::Editable::Raw::GameData& gameData) {
+    Guarded("Storage", [&] {
+        EntryFile file = OpenFile();
+        SaveFormat::Write(gameData, file);
+        file.Save();
+    });
+}
+
+Data::Editable::Raw::GameData SaveLoadManager::LoadGameData() {
+    const EntryFile file = OpenFile();
+    if (file.IsEmpty()) SaveGameData({});
+    return SaveFormat::Read(file);
+}
+
+void SaveLoadManager::ClearGameData() {
+    namespace fs = std::filesystem;
+    if (!fs::exists(Application::DataFolder())) return;
+    const std::vector<fs::path> entries(fs::directory_iterator(Application::DataFolder()), {});
+    for (const fs::path& entry : entries) fs::remove_all(entry);
+}
+
+}  // namespace Velmora::Core
