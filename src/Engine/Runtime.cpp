@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "Engine/Audio/AudioMixer.h"
+#include "Engine/Canvas/CanvasPointer.h"
+#include "Engine/Canvas/CanvasSystem.h"
 #include "Engine/Input/InputQueue.h"
 #include "Engine/Motion/TweenPlayer.h"
 #include "Engine/Physics/Simulation/PhysicsWorld.h"
@@ -42,13 +44,13 @@ void Runtime::Frame(double seconds, const Callback& draw) {
     System<InputQueue>().BeginFrame();
     m_Scene->RunFirstFrameSteps();
     StepPhysics();
-    // [canvas] pointer events for the interface
+    System<CanvasPointer>().Step();
     // [physics] pointer events on colliders
     m_Scene->RunFrameSteps();
     m_Scene->Sequences().Step();
     System<TweenPlayer>().Step();
     Animated::AdvanceAll();
-    // [canvas] layout
+    System<CanvasSystem>().LayOut();
     System<AudioMixer>().Step();
     if (draw) draw();
     m_Scene->RunDestruction();
@@ -86,4 +88,9 @@ void Runtime::SetPaused(bool isPaused) {
     if (std::exchange(m_IsPaused, isPaused) == isPaused) return;
     System<AudioMixer>().SetApplicationPaused(isPaused);
     m_Scene->Broadcast(&Component::OnPauseChanged, isPaused);
+}
+
+void Runtime::SetScreenSize(Vec2i size) {
+    size = glm::max(size, Vec2i(1));
+    if (std::exchange(m_Settings.screenSize, size) != size) System<CanvasSystem>().FitScreen();
 }

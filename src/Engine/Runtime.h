@@ -48,7 +48,7 @@ public:
 
     void SetFocus(bool hasFocus);
     void SetPaused(bool isPaused);
-    void SetScreenSize(Vec2i size) { m_Settings.screenSize = glm::max(size, Vec2i(1)); }
+    void SetScreenSize(Vec2i size);
 
     int TargetFrameRate() const { return m_TargetFrameRate; }
     void SetTargetFrameRate(int framesPerSecond) { m_TargetFrameRate = framesPerSecond; }

@@ -16,5 +16,16 @@ public:
     // True while the canvases are making their geometry.
     static bool IsRebuilding();
 
+    bool IsRoot() const;
+    // Places a root canvas over the screen.
+    void FitScreen();
+
+    void OnAttached() override;
+    void OnCreated() override;
+    void OnParentChanged(bool /*keptWorldPlacement*/) override { FitScreen(); }
+
     int m_SortingOrder = 0;
+
+private:
+    bool m_CoversScreen = false;
 };

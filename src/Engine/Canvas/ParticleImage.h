@@ -2,5 +2,14 @@
 #pragma once
 
 #include "Engine/Canvas/Graphic.h"
+#include "Engine/Render/ParticleSystem.h"
 
-class ParticleImage : public Graphic {};
+class ParticleImage : public Graphic {
+public:
+    void OnCreated() override;
+    void Draw(CanvasPainter& painter) override;
+
+private:
+    Ref<ParticleSystem> m_Particles;
+    QuadList m_Quads;
+};

@@ -8,5 +8,7 @@
 
 class TextureImage : public Graphic {
 public:
+    void Draw(CanvasPainter& painter) override;
+
     std::shared_ptr<RenderTexture> m_Texture;
 };

@@ -1,5 +1,6 @@
 #include "Engine/Render/DrawList.h"
 
+#include "Engine/Canvas/CanvasSystem.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Drawable.h"
 #include "Engine/Render/Lighting.h"
@@ -34,4 +35,5 @@ void DrawList::Collect() {
     views.resize(count);
 
     interface.Clear();
+    Runtime::System<CanvasSystem>().Draw(interface);
 }

@@ -48,7 +48,9 @@ public:
     virtual void OnPointerReleased() {}
     virtual void OnFocusChanged(bool /*hasFocus*/) {}
     virtual void OnPauseChanged(bool /*isPaused*/) {}
-    virtual void OnParentChanged() {}
+    // When its object, or one above it, has been given another parent. Only that object can have kept its place
+    // in the world; everything below it keeps its local placement.
+    virtual void OnParentChanged(bool /*keptWorldPlacement*/) {}
     virtual void OnDestroyed() {}
 
 private:

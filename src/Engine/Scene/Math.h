@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include <glm/glm.hpp>
@@ -67,11 +68,17 @@ struct Bounds2 {
 
     Vec2 Size() const { return max - min; }
     Vec2 Center() const { return (min + max) * 0.5f; }
+    // Bottom left, top left, top right, bottom right.
+    std::array<Vec2, 4> Corners() const { return {min, {min.x, max.y}, max, {max.x, min.y}}; }
     bool Contains(Vec2 point) const {
         return point.x >= min.x && point.x < max.x && point.y >= min.y && point.y < max.y;
     }
     bool Overlaps(const Bounds2& other) const {
         return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y && other.min.y < max.y;
     }
+    void Include(Vec2 point) { *this = {glm::min(min, point), glm::max(max, point)}; }
     bool operator==(const Bounds2&) const = default;
 };
+
+// Holds nothing until a point is included.
+inline constexpr Bounds2 c_NoBounds{Vec2(INFINITY), Vec2(-INFINITY)};

@@ -79,8 +79,13 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPlacement) {
         SetRotation(world.rotation);
         SetLocalScale(parent ? Divide(world.scale, parent->Scale(), m_Local.scale) : world.scale);
     }
-    for (const auto& component : m_Components) component->OnParentChanged();
+    AnnounceParentChange(keepWorldPlacement);
     RefreshActive();
+}
+
+void SceneObject::AnnounceParentChange(bool keptWorldPlacement) {
+    for (const auto& component : m_Components) component->OnParentChanged(keptWorldPlacement);
+    for (SceneObject* child : m_Children) child->AnnounceParentChange(false);
 }
 
 SceneObject* SceneObject::Find(std::string_view name) const {

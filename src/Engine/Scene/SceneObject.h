@@ -164,6 +164,7 @@ private:
     }
 
     void Attach(std::unique_ptr<Component> component, bool stepsEachFrame, bool stepsWithPhysics);
+    void AnnounceParentChange(bool keptWorldPlacement);
     void RefreshActive();
     void SpreadActiveFlag();
     void RefreshComponents();

@@ -6,26 +6,27 @@
 #include <string_view>
 
 #include "Engine/Canvas/Graphic.h"
-#include "Engine/Text/TextLayout.h"
-
-enum class TextAlignment { Left, Center, Right };
-
-// What a text does that is wider than its rectangle even after wrapping.
-enum class TextOverflow { Overflow, Shrink };
+#include "Engine/Text/Typesetter.h"
 
 class Text : public Graphic {
 public:
-    const std::string& GetText() const;
+    const std::string& GetText() const { return m_Text; }
     void SetText(std::string_view text);
 
     // The size that a text in this style takes without wrapping, in canvas units.
     Vec2 PreferredSize(std::string_view text) const;
     // The size of the text as last laid out.
-    Vec2 RenderedSize() const;
+    Vec2 RenderedSize() const { return m_Typesetter.Size(); }
 
     // Lays the text out now instead of in the frame's layout step.
     void ForceLayout();
+    // The layout, brought up to date.
     TextLayout& Layout();
+    // For the runtime: lays out the running texts that have been set or enabled since the last frame.
+    static void LayOutChanged();
+
+    void OnEnabled() override;
+    void Draw(CanvasPainter& painter) override;
 
     // After any text has been laid out with other content than before.
     static inline Event<Text&> OnTextChanged;
@@ -39,4 +40,15 @@ public:
     Color m_EdgeColor = Color::Hex(0x22264A);
     // As a share of the font size; 0 for none.
     float m_EdgeWidth = 0.09f;
+
+private:
+    Typesetter::Format CurrentFormat() const;
+    void RequestLayout();
+
+    std::string m_Text;
+    Typesetter m_Typesetter;
+    // Of the last layout; empty before the first.
+    std::optional<Typesetter::Format> m_Format;
+    bool m_HasNewText = false;
+    bool m_AwaitsLayout = false;
 };

@@ -6,10 +6,11 @@
 
 #include "Engine/Render/Drawable.h"
 #include "Engine/Scene/Color.h"
+#include "Engine/Text/Typesetter.h"
 
 class WorldLabel : public Drawable {
 public:
-    const std::string& GetText() const;
+    const std::string& GetText() const { return m_Text; }
     void SetText(std::string_view text);
 
     void Draw(View& view) override;
@@ -23,4 +24,9 @@ public:
     // Drawn this far towards the camera, to stand clear of the model that carries it.
     float m_Lift = 0;
     bool m_IsOnTop = false;
+
+private:
+    std::string m_Text;
+    Typesetter m_Typesetter;
+    bool m_HasNewText = false;
 };
