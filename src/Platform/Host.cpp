@@ -1,0 +1,62 @@
+#include "Platform/Host.h"
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+#include "Engine/Assets/Assets.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// How often a paused game looks whether it is wanted again.
+constexpr int c_PausedRate = 10;
+
+std::atomic<bool> s_IsToldToQuit = false;
+
+void HandleQuitSignals(void (*handler)(int)) {
+    for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, handler);
+}
+
+}  // namespace
+
+Host::QuitSignals::QuitSignals() {
+    s_IsToldToQuit = false;
+    HandleQuitSignals([](int) { s_IsToldToQuit = true; });
+}
+
+Host::QuitSignals::~QuitSignals() { HandleQuitSignals(SIG_DFL); }
+
+Host::Host(const std::string& title, RuntimeSettings settings, std::optional<Vec2i> windowSize)
+    : m_Window(title, windowSize), m_Runtime(std::move(settings)) {
+    m_Runtime.SetScreenSize(m_Window.GameSize());
+    m_Window.SetIcon(Assets::Resolve("sprites/app_icon.svg"));
+}
+
+void Host::Run() {
+    auto lastFrame = Clock::now();
+    auto nextFrame = lastFrame;
+    for (m_Events.Deliver(); !m_Events.WasClosed() && !s_IsToldToQuit; m_Events.Deliver()) {
+        const auto now = Clock::now();
+        const std::chrono::duration<double> elapsed = now - std::exchange(lastFrame, now);
+        if (!m_Events.IsPaused()) {
+            Frame(elapsed.count());
+            m_Renderer.CopyToWindow(m_Window.GameCorner());
+            m_Window.ShowFrame();
+        }
+
+        // Counting from the last deadline keeps the rate exact; a late frame is not made up for.
+        const int rate = m_Events.IsPaused() ? c_PausedRate : std::max(m_Runtime.TargetFrameRate(), 1);
+        nextFrame = std::max(nextFrame + Clock::duration(std::chrono::seconds(1)) / rate, Clock::now());
+        std::this_thread::sleep_until(nextFrame);
+    }
+}
+
+void Host::Frame(double seconds) {
+    m_Runtime.Frame(seconds, [this] {
+        m_DrawList.Collect();
+        m_Renderer.Draw(m_DrawList);
+    });
+}

@@ -1,0 +1,47 @@
+// A runtime in a window. Make one, build any scene in it, and run it:
+//
+//     Host host("Title", settings);
+//     BuildScene();
+//     host.Run();
+//
+// A tool that wants its own clock calls Frame in place of Run.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "Engine/Runtime.h"
+#include "Platform/Motor.h"
+#include "Platform/Renderer.h"
+#include "Platform/Window.h"
+#include "Platform/WindowEvents.h"
+
+class Host {
+public:
+    // The screen size in the settings gives way to the window's. Throws as Window does.
+    Host(const std::string& title, RuntimeSettings settings, std::optional<Vec2i> windowSize = {});
+
+    // Plays in real time, at the rate that the game asks for, until the window is closed or the process is told to
+    // end (SIGINT, SIGTERM).
+    void Run();
+    // Plays one frame and draws it, without showing it in the window.
+    void Frame(double seconds);
+
+    Renderer& GetRenderer() { return m_Renderer; }
+    Motor& GetMotor() { return m_Motor; }
+
+private:
+    // For as long as it lives, SIGINT and SIGTERM are only noted.
+    struct QuitSignals {
+        QuitSignals();
+        ~QuitSignals();
+    };
+
+    QuitSignals m_QuitSignals;
+    Window m_Window;
+    WindowEvents m_Events{m_Window};
+    Motor m_Motor;
+    Runtime m_Runtime;
+    Renderer m_Renderer;
+    DrawList m_DrawList;
+};

@@ -1,0 +1,105 @@
+#include "Platform/Window.h"
+
+#include <stdexcept>
+
+#include <SDL_image.h>
+
+#include "Platform/SdlPointer.h"
+
+namespace {
+
+constexpr Vec2i c_PreferredSize{540, 960};
+constexpr Vec2i c_SmallestSize{216, 384};
+// Left free for the title bar.
+constexpr int c_FrameHeight = 48;
+constexpr float c_WidestAspect = 0.75f;
+
+[[noreturn]] void Fail(std::string_view problem) {
+    throw std::runtime_error(fmt::format("{} ({})", problem, SDL_GetError()));
+}
+
+struct VideoSystem {
+    VideoSystem() {
+#if defined(__linux__) && !defined(__ANDROID__)
+        // Left to itself, SDL falls back to a driver that shows nothing. The environment overrides this choice.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+#endif
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
+    }
+    ~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+};
+
+Vec2i FittingSize() {
+    SDL_Rect room;
+    if (SDL_GetDisplayUsableBounds(0, &room) != 0) return c_PreferredSize;
+    const int height = std::clamp(room.h - c_FrameHeight, c_SmallestSize.y, c_PreferredSize.y);
+    return {height * c_PreferredSize.x / c_PreferredSize.y, height};
+}
+
+}  // namespace
+
+struct Window::Parts {
+    VideoSystem video;
+    SdlPointer<SDL_Window, SDL_DestroyWindow> window;
+    SdlPointer<void, SDL_GL_DeleteContext> context;
+};
+
+Window::Window(const std::string& title, std::optional<Vec2i> size) : m_Parts(std::make_unique<Parts>()) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+    // The renderer has buffers of its own, and only copies its result here.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+    if (!size) size = FittingSize();
+    auto& window = m_Parts->window;
+    window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size->x, size->y,
+                                  SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (window) m_Parts->context.reset(SDL_GL_CreateContext(window.get()));
+    if (!m_Parts->context) Fail("OpenGL ES 3 is not available");
+
+    SDL_SetWindowMinimumSize(window.get(), std::min(size->x, c_SmallestSize.x),
+                             std::min(size->y, c_SmallestSize.y));
+    SDL_GL_SetSwapInterval(1);
+    // Otherwise an input method may swallow key presses.
+    SDL_StopTextInput();
+}
+
+Window::~Window() = default;
+
+void Window::SetIcon(const std::filesystem::path& picture) {
+    if (const SurfacePointer icon{IMG_Load(picture.c_str())}) SDL_SetWindowIcon(m_Parts->window.get(), icon.get());
+}
+
+void Window::ShowFrame() { SDL_GL_SwapWindow(m_Parts->window.get()); }
+
+Vec2i Window::GameSize() const {
+    const Vec2i size = SizeInPixels();
+    return {std::min(size.x, static_cast<int>(std::ceil(static_cast<float>(size.y) * c_WidestAspect))), size.y};
+}
+
+Vec2i Window::GameCorner() const { return (SizeInPixels() - GameSize()) / 2; }
+
+Vec2 Window::SizeInPoints() const {
+    Vec2i size{1};
+    SDL_GetWindowSize(m_Parts->window.get(), &size.x, &size.y);
+    return size;
+}
+
+Vec2 Window::ToGameScreen(Vec2 share) const {
+    return Vec2(share.x, 1 - share.y) * Vec2(SizeInPixels()) - Vec2(GameCorner());
+}
+
+Vec2i Window::SizeInPixels() const {
+    Vec2i size{1};
+    SDL_GL_GetDrawableSize(m_Parts->window.get(), &size.x, &size.y);
+    return size;
+}
