@@ -167,17 +167,30 @@ public:
 
 private:
     void WireHud();
-    void WirePopUps();
+    void WireWinPanel();
+    void WireFailPanel();
+    void WireBossPanels();
     void WireMainMenu();
+
+    // The hard-level badge and the skip button, which belong to the level being played.
+    void CloseLevelMarks();
+    void ShowHideOnTop(UI::UIPanel& popUp, bool show);
+    void OpenMainMenu(int level);
+    void CloseMainMenu();
+    void SwitchTab(UI::BottomButton& from, UI::BottomButton& to);
     // Without a life to play with, opens the refill pop-up and returns false.
     bool CheckLives();
+
+    void EndWinOffers();
     void RequestRewardedAd(const std::string& placement, UI::UIPanel& offer, Callback onClosed);
+    void RenewOffer();
 
     MenuState m_MenuState = MenuState::Gameplay;
     SettingsData m_SettingsData;
     int m_PopUpOverrideSortingIndex = 400;
     // From an ad's reward until its close.
     bool m_IsRewarded = false;
+    Ref<UI::UIPanel> m_OfferAwaitingAd;
 };
 
 }  // namespace Velmora::Core

@@ -47,6 +47,8 @@ inline constexpr float c_ButtonTextSize = 68;
 inline constexpr float c_BodySize = 50;
 inline constexpr float c_SmallSize = 38;
 
+inline constexpr float c_WindowWidth = 860;
+inline constexpr float c_StackSpacing = 20;
 inline constexpr Vec2 c_WideButton{580, 156};
 inline constexpr Vec2 c_SquareButton{116, 120};
 inline constexpr Vec2 c_Pill{220, 76};
@@ -57,6 +59,7 @@ inline constexpr float c_SecondRow = -222;
 inline constexpr float c_Margin = 30;
 
 inline constexpr Color c_Backdrop = Color::Hex(0x12142E, 0.78f);
+inline constexpr Color c_Sky = Color::Hex(0x8FD0FF);
 inline constexpr Color c_Gold = Color::Hex(0xFFE575);
 inline constexpr Color c_FadedInk = Color::Hex(0x8A7F6A);
 

@@ -1,5 +1,6 @@
 #include "Scenes/Interface/Widgets.h"
 
+#include "Engine/Canvas/VerticalLayout.h"
 #include "Engine/Motion/Tweens.h"
 
 using Velmora::UI::UIButton;
@@ -9,6 +10,8 @@ namespace {
 
 // A button's lip takes up its bottom, so what stands on it is raised.
 constexpr float c_LipRise = 9;
+// From a window's top to the centre of its ribbon.
+constexpr float c_RibbonDrop = 20;
 
 Place Sized(Place place, Vec2 defaultSize) {
     if (place.size == Vec2(0)) place.size = defaultSize;
@@ -157,19 +160,52 @@ Counter CounterPill(SceneObject& parent, std::string name, const std::string& ic
     return {pill, Picture(pill, icon, {{12, 0}, Vec2(c_IconSize), Anchor::c_Left}), text};
 }
 
+SceneObject& TitleRibbon(SceneObject& parent, std::string_view title, const std::string& ribbon,
+                         const Place& place) {
+    // A ribbon stretches only sideways, so it is scaled up as a whole.
+    constexpr float c_Scale = 1.2f;
+    constexpr float c_Ends = 190;
+    const Vec2 size{place.size.x / c_Scale, Sprite::Load(ribbon)->size.y};
+    SceneObject& band = Picture(parent, ribbon, {place.position, size, place.anchor}).Object();
+    band.SetLocalScale(c_Scale);
+    Label(band, title, Theme::c_TitleSize / c_Scale, {{0, 15}, {size.x - c_Ends, size.y}});
+    return band;
+}
+
 SceneObject& Window(SceneObject& parent, std::string name, std::string_view title, const Place& place,
                     const std::string& ribbon) {
     SceneObject& window = Element(parent, std::move(name), place);
     Paint(window, "panel", c_White).m_BlocksTouches = true;
-
-    // The ribbon stretches only sideways, so it is scaled up as a whole.
-    constexpr float c_RibbonScale = 1.2f;
-    constexpr float c_RibbonEnds = 190;
-    const Vec2 size{(place.size.x - 130) / c_RibbonScale, Sprite::Load(ribbon)->size.y};
-    SceneObject& band = Picture(window, ribbon, {{0, -20}, size, Anchor::c_Top}).Object();
-    band.SetLocalScale(c_RibbonScale);
-    Label(band, title, Theme::c_TitleSize / c_RibbonScale, {{0, 15}, {size.x - c_RibbonEnds, size.y}});
+    TitleRibbon(window, title, ribbon, {{0, -c_RibbonDrop}, {place.size.x - 130, 0}, Anchor::c_Top});
     return window;
+}
+
+void Stack(SceneObject& window) {
+    auto& layout = window.Add<VerticalLayout>();
+    layout.m_Spacing = Theme::c_StackSpacing;
+    // The ribbon is the first in the stack, and stays astride the top edge.
+    layout.m_PaddingTop = c_RibbonDrop - Sprite::Load("ribbon")->size.y / 2;
+    layout.m_PaddingBottom = 96;
+}
+
+SceneObject& Showcase(SceneObject& window, const std::string& picture, float size, Color glow) {
+    SceneObject& stage = Element(window, "Showcase", {.size = Vec2(size + 70)});
+    Picture(stage, "glow", {.size = Vec2(size * 1.7f)}, glow.WithAlpha(0.45f));
+    Rays(stage, {.size = Vec2(size * 1.6f)}, glow.WithAlpha(0.6f));
+    Picture(stage, picture, {.size = Vec2(size)}).m_KeepsAspect = true;
+    return stage;
+}
+
+void FillMessage(Velmora::UI::MessagePanel& panel, const Message& message) {
+    constexpr float c_LineHeight = 66;
+    const auto lines = static_cast<float>(std::ranges::count(message.text, '\n') + 1);
+    SceneObject& window = panel.Object();
+    Showcase(window, message.picture, 280, message.glow);
+    panel.m_Text = Paragraph(window, message.text, {.size = {720, lines * c_LineHeight}});
+    panel.m_TextHolder = panel.m_Text->Rect();
+    Element(window, "Gap");
+    panel.m_OkButton =
+        TextButton(window, message.name + "OkButton", message.okCaption, ButtonColor::Green, {}, message.okIcon);
 }
 
 UIButton& CloseButton(SceneObject& window, std::string name) {

@@ -7,8 +7,7 @@
 #include "Engine/Canvas/Image.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Text/Text.h"
-#include "Game/UI/Base/UIButton.h"
-#include "Game/UI/Base/UIPanel.h"
+#include "Game/UI/Base/MessagePanel.h"
 #include "Scenes/Interface/Theme.h"
 
 namespace Widgets {
@@ -66,9 +65,16 @@ struct Counter {
 // A dark pill with an icon over its left end.
 Counter CounterPill(SceneObject& parent, std::string name, const std::string& icon, const Place& place = {});
 
+// Only the width of the place counts.
+SceneObject& TitleRibbon(SceneObject& parent, std::string_view title, const std::string& ribbon,
+                         const Place& place);
 // A framed cream panel with its title on a ribbon. It stops touches; keep content 70 from its edges.
 SceneObject& Window(SceneObject& parent, std::string name, std::string_view title, const Place& place,
                     const std::string& ribbon = "ribbon");
+// Makes a window stack what is put on it from the top down, and fit its height to whatever of that is shown.
+void Stack(SceneObject& window);
+// A large picture before turning rays, for a stacked window.
+SceneObject& Showcase(SceneObject& window, const std::string& picture, float size, Color glow);
 // The red cross on a window's top right corner.
 Velmora::UI::UIButton& CloseButton(SceneObject& window, std::string name);
 // A dimmed cover for a layer, which stops touches while it shows.
@@ -86,6 +92,35 @@ Panel& PopUp(const std::string& name, std::string_view title, Vec2 size, const s
     auto& panel = window.Add<Panel>();
     panel.m_ParentCanvas = layer.Require<Canvas>();
     panel.m_TransparentBackgroundController = backdrop;
+    return panel;
+}
+
+template <class Panel>
+Panel& StackedPopUp(const std::string& name, std::string_view title, const std::string& ribbon = "ribbon") {
+    auto& panel = PopUp<Panel>(name, title, {Theme::c_WindowWidth, 0}, ribbon);
+    Stack(panel.Object());
+    return panel;
+}
+
+struct Message {
+    // The OK button is named after it: name + "OkButton".
+    std::string name;
+    std::string title;
+    std::string picture;
+    // Broken into lines by hand.
+    std::string text;
+    std::string okCaption = "OK";
+    std::string okIcon;
+    std::string ribbon = "ribbon";
+    Color glow = Palette::c_BlueSquad;
+};
+void FillMessage(Velmora::UI::MessagePanel& panel, const Message& message);
+
+// A stacked pop-up with a picture, a text and an OK button.
+template <class Panel>
+Panel& MessagePopUp(const Message& message) {
+    auto& panel = StackedPopUp<Panel>(message.name, message.title, message.ribbon);
+    FillMessage(panel, message);
     return panel;
 }
 

@@ -1,0 +1,146 @@
+#include "Scenes/Interface/Hud.h"
+
+#include "Engine/Canvas/CanvasGroup.h"
+#include "Game/UI/Panels/HardLevelPanel.h"
+#include "Game/UI/Panels/HealthBarPanel.h"
+#include "Game/UI/Panels/LevelPanel.h"
+#include "Game/UI/Panels/SoftCurrencyPanel.h"
+#include "Scenes/Interface/Widgets.h"
+
+using namespace Theme;
+using namespace Velmora::Core;
+using namespace Velmora::UI;
+using namespace Widgets;
+
+namespace {
+
+constexpr float c_ButtonInset = c_Margin + c_SquareButton.x / 2;
+constexpr float c_ThirdRow = -356;
+
+// A panel that is no more than its button.
+ButtonPanel& AsPanel(UIButton& button) {
+    auto& panel = button.Object().Add<ButtonPanel>();
+    panel.m_Button = button;
+    return panel;
+}
+
+ButtonPanel& HomeButton(SceneObject& hud) {
+    const Place place{.position = {c_ButtonInset + c_SquareButton.x + 16, c_FirstRow}, .anchor = Anchor::c_TopLeft};
+    return AsPanel(IconButton(hud, "HomeButton", "icon_home", ButtonColor::Blue, place));
+}
+
+ButtonPanel& RestartButton(SceneObject& hud) {
+    const Place place{.position = {-c_ButtonInset, c_SecondRow}, .anchor = Anchor::c_TopRight};
+    return AsPanel(IconButton(hud, "RestartButton", "icon_restart", ButtonColor::Blue, place));
+}
+
+ButtonPanel& SkipButton(SceneObject& hud) {
+    constexpr Vec2 c_Size{230, 116};
+    const Place place{{-c_Margin - c_Size.x / 2, c_ThirdRow}, c_Size, Anchor::c_TopRight};
+    ButtonPanel& panel = AsPanel(TextButton(hud, "SkipButton", "Skip", ButtonColor::Orange, place, "icon_skip"));
+    panel.SetActive(false);
+    return panel;
+}
+
+LevelPanel& LevelLabel(SceneObject& hud) {
+    constexpr Vec2 c_Size{340, 104};
+    SceneObject& plate = Element(hud, "LevelPanel", {{0, c_FirstRow + 4}, c_Size, Anchor::c_Top});
+    Background(plate, "panel_dark");
+    auto& panel = plate.Add<LevelPanel>();
+    panel.m_LevelText = Label(plate, "", 66, {{0, 2}, c_Size - Vec2(56, 0)});
+    return panel;
+}
+
+UIPanel& HardLevelBadge(SceneObject& parent) {
+    SceneObject& badge = Element(parent, "HardLevelBadge", {{0, c_FirstRow - 62}, {190, 56}, Anchor::c_Top});
+    Picture(badge, "lever_track", {.size = {285, 84}}, Palette::c_SubtractGate).Object().SetLocalScale(2 / 3.0f);
+    Picture(badge, "icon_skull", {{22, 2}, Vec2(70), Anchor::c_Left});
+    Label(badge, "Hard", c_SmallSize + 2, {{20, 1}});
+    badge.SetActive(false);
+    return badge.Add<UIPanel>();
+}
+
+// It hangs before the castle, clear of the board.
+UIPanel& HardLevelPopUp(SceneObject& parent) {
+    SceneObject& popUp = Element(parent, "HardLevelPopUp", {{0, 0}, {860, 340}, {0.5f, 0.77f}});
+    Picture(popUp, "glow", {{0, 30}, {900, 560}}, Palette::c_SubtractGate.WithAlpha(0.8f));
+    Picture(popUp, "icon_skull", {{0, 76}, Vec2(210)});
+    TitleRibbon(popUp, "Hard Level", "ribbon_red", {{0, -82}, {760, 0}});
+    popUp.SetActive(false);
+    return popUp.Add<UIPanel>();
+}
+
+HardLevelPanel& HardLevelMarks(SceneObject& hud) {
+    SceneObject& marks = Cover(hud, "HardLevelPanel");
+    auto& panel = marks.Add<HardLevelPanel>();
+    panel.m_HardLevelText = HardLevelBadge(marks);
+    panel.m_HardLevelPopUp = HardLevelPopUp(marks);
+    return panel;
+}
+
+HealthBarPanel& HealthBar(SceneObject& hud) {
+    constexpr float c_ShareOfHeight = 0.1f;
+    constexpr float c_FrameWidth = 10;
+    SceneObject& bar = Element(hud, "HealthBar", {{0, 0}, {700, 140}, {0.5f, c_ShareOfHeight}});
+    auto& panel = bar.Add<HealthBarPanel>();
+
+    SceneObject& frame = Picture(bar, "bar_frame", {{24, 0}, {520, 64}}).Object();
+    frame.SetLocalScale(1.2f);
+    panel.m_FillImage = Background(Cover(frame, "Fill", Vec2(c_FrameWidth)), "bar_fill", Palette::c_RedSquad);
+
+    Text& number = Label(bar, "0", 64, {{24, 2}});
+    panel.m_Text = number.Object().Add<NumberCounter>();
+    panel.m_PulseColor = c_Gold;
+    panel.m_PopCurve = Curve::Smooth({{0, 1}, {0.3f, 1.6f}, {1, 1}});
+
+    SceneObject& heart = Picture(bar, "icon_heart", {{-290, 0}, Vec2(136)}).Object();
+    panel.m_UIPulseAnimation = heart.Add<UIPulseAnimation>();
+    panel.m_UIPulseAnimation->m_PulseTime = 0.35f;
+
+    bar.SetActive(false);
+    return panel;
+}
+
+}  // namespace
+
+void BuildHud(SceneObject& hud, UIManager& manager) {
+    manager.m_HomeButton = HomeButton(hud);
+    manager.m_RestartPanel = RestartButton(hud);
+    manager.m_SkipPanel = SkipButton(hud);
+    manager.m_LevelPanel = LevelLabel(hud);
+    manager.m_HardLevelPanel = HardLevelMarks(hud);
+    manager.m_HealthBarPanel = HealthBar(hud);
+}
+
+UIRect& BuildCoinCounter(SceneObject& counters, UIManager& manager) {
+    const auto inRow = [](float row) { return Place{{-c_Margin - c_Pill.x / 2, row}, c_Pill, Anchor::c_TopRight}; };
+    const Counter pill = CounterPill(counters, "CoinCounter", "icon_coin", inRow(c_FirstRow + 4));
+
+    auto& panel = pill.object.Add<SoftCurrencyPanel>();
+    panel.m_Button = pill.object.Add<UIButton>();
+    WireButton(*panel.m_Button);
+    panel.m_SoftCurrencyText = pill.text.Object().Add<NumberCounter>();
+    panel.m_SoftCurrencyRegisterDelay = 0.2f;
+    panel.m_GameplayPosition = Element(counters, "CoinsInPlay", inRow(c_FirstRow + 4));
+    panel.m_MainMenuPosition = Element(counters, "CoinsInMenu", inRow(c_SecondRow));
+    manager.m_SoftCurrencyPanel = panel;
+    return pill.icon.Rect();
+}
+
+VMRProjectDebugger& BuildDebugPanel(SceneObject& hud) {
+    SceneObject& object =
+        Element(hud, "DebugPanel", {.position = {c_Margin + 70, c_ThirdRow}, .anchor = Anchor::c_TopLeft});
+    object.SetLocalScale(0.55f);
+    object.Add<CanvasGroup>().m_Alpha = 0.6f;
+
+    auto& panel = object.Add<VMRProjectDebugger>();
+    panel.m_PreviousLevelButton =
+        IconButton(object, "DebugPreviousButton", "icon_previous", ButtonColor::Grey, {{-66, 0}});
+    panel.m_NextLevelButton = IconButton(object, "DebugNextButton", "icon_next", ButtonColor::Grey, {{66, 0}});
+#ifdef NDEBUG
+    panel.m_DebuggerStatus = VMRProjectDebugger::DebuggerStatus::disabled;
+#else
+    panel.m_DebuggerStatus = VMRProjectDebugger::DebuggerStatus::enabled;
+#endif
+    return panel;
+}

@@ -1,0 +1,24 @@
+#include "Scenes/Interface/Interface.h"
+
+#include "Scenes/Interface/BossScreens.h"
+#include "Scenes/Interface/Hud.h"
+#include "Scenes/Interface/MainMenu.h"
+#include "Scenes/Interface/ResultScreens.h"
+#include "Scenes/Interface/SettingsScreen.h"
+#include "Scenes/Interface/Widgets.h"
+
+Interface BuildInterface() {
+    auto& manager = SceneObject::Create("UIManager").Add<Velmora::Core::UIManager>();
+    SceneObject& hud = Widgets::Layer("Hud", Sorting::c_Hud);
+    SceneObject& counters = Widgets::Layer("Counters", Sorting::c_Counters);
+
+    BuildHud(hud, manager);
+    UIRect& coinIcon = BuildCoinCounter(counters, manager);
+    BuildMainMenu(manager);
+    manager.m_SettingsPanel = BuildSettings(hud);
+    manager.m_WinPanel = BuildWinScreen();
+    manager.m_FailPanel = BuildFailScreen();
+    manager.m_BossStartPanel = BuildBossQuestion();
+    manager.m_BossLevelSkippedPanel = BuildBossSkippedMessage();
+    return {manager, BuildDebugPanel(hud), coinIcon};
+}

@@ -1,0 +1,121 @@
+#include "Scenes/Interface/MainMenu.h"
+
+#include "Game/UI/MainMenuPanels/BottomButton.h"
+#include "Game/UI/MainMenuPanels/StartFromMetaPanel.h"
+#include "Game/UI/UIPulseAnimation.h"
+#include "Scenes/Interface/Widgets.h"
+
+using namespace Theme;
+using namespace Velmora::UI;
+using namespace Widgets;
+
+namespace {
+
+constexpr float c_HeaderHeight = 296;
+constexpr float c_TabBarHeight = 160;
+constexpr float c_TabWidth = 440;
+
+// A band across its parent, between two heights that are measured from two shares of the parent's height.
+SceneObject& Band(SceneObject& parent, std::string name, Vec2 shares, float bottom, float top) {
+    SceneObject& band = Cover(parent, std::move(name), {0, (bottom - top) / 2});
+    auto& rect = band.Require<UIRect>();
+    rect.SetAnchors({0, shares[0]}, {1, shares[1]});
+    rect.SetAnchoredPosition({0, (bottom + top) / 2});
+    return band;
+}
+
+SceneObject& Page(SceneObject& menu, std::string name, Color color) {
+    // It reaches under the edges of the header and the tab bar.
+    constexpr float c_Overlap = 4;
+    SceneObject& page = Band(menu, std::move(name), {Anchor::c_BannerShare, 1}, c_TabBarHeight - c_Overlap,
+                             c_Overlap - c_HeaderHeight);
+    Background(page, "white", color).m_BlocksTouches = true;
+    return page;
+}
+
+void Header(SceneObject& menu) {
+    SceneObject& header = Band(menu, "Header", {1, 1}, -c_HeaderHeight, 0);
+    // The tab bar's picture, upside down.
+    Image& band = Background(header, "tab_bar");
+    band.m_BlocksTouches = true;
+    band.Object().Rotate({0, 0, 180});
+    Picture(header, "logo", {{0, -108}, Sprite::Load("logo")->size * 0.66f, Anchor::c_Top});
+}
+
+BottomButton& Tab(SceneObject& bar, const std::string& caption, const std::string& icon, float x) {
+    SceneObject& object = Element(bar, caption + "Tab", {{x, 0}, {c_TabWidth, c_TabBarHeight}});
+    auto& tab = object.Add<BottomButton>();
+    tab.m_Canvas = object.Add<Canvas>();
+    tab.m_Canvas->m_SortingOrder = Sorting::c_MainMenuTabs;
+    tab.m_DefaultBackgroundHeight = c_TabBarHeight;
+    tab.m_SelectPositionYDiff = 44;
+
+    // The icon hangs from the highlight's top, and so rises with it.
+    SceneObject& body = Element(WireButton(tab), "Body", {{0, 0}, {c_TabWidth, c_TabBarHeight}, Anchor::c_Bottom});
+    tab.m_SelectedRect = body.Require<UIRect>();
+    tab.m_SelectedRect->SetPivot(Anchor::c_Bottom);
+    tab.m_SelectedCanvas = Background(body, "tab_selected").Object().Add<CanvasGroup>();
+    Picture(body, icon, {{0, -82}, Vec2(112), Anchor::c_Top});
+    tab.m_NameText = Label(body, caption, 46, {.position = {0, 38}, .anchor = Anchor::c_Bottom});
+    object.SetActive(false);
+    return tab;
+}
+
+StartFromMetaPanel& PlayPanel(SceneObject& menu) {
+    constexpr Vec2 c_Size{600, 190};
+    SceneObject& object = Element(menu, "PlayPanel", {{0, c_TabBarHeight + 190}, c_Size, Anchor::c_AboveBanner});
+    auto& panel = object.Add<StartFromMetaPanel>();
+    Picture(object, "shadow", {{0, -50}, {820, 280}}, Palette::c_Ink.WithAlpha(0.5f));
+    panel.m_Button = TextButton(object, "PlayButton", "", ButtonColor::Green, {.size = c_Size});
+    panel.m_StartLevelText = panel.m_Button->Object().GetInChildren<Text>();
+
+    auto& pulse = panel.m_Button->Object().Add<UIPulseAnimation>();
+    pulse.m_AutoStart = true;
+    pulse.m_OverrideTargetScale = true;
+    pulse.m_TargetScale = 1.05f;
+
+    SceneObject& hint = Picture(object, "pill", {{0, 60}, {640, c_Pill.y}, Anchor::c_Top}).Object();
+    panel.m_BuildLevelTransform = hint.Require<UIRect>();
+    panel.m_BuildLevelText = Label(hint, "", c_SmallSize, {.size = {580, c_Pill.y}});
+    object.SetActive(false);
+    return panel;
+}
+
+UIPanel& Leaderboard(SceneObject& menu) {
+    SceneObject& page = Page(menu, "Leaderboard", c_Sky);
+    for (const Place& cloud :
+         {Place{{110, -90}, {330, 168}, Anchor::c_TopLeft}, Place{{-90, -210}, {}, Anchor::c_TopRight},
+          Place{{-340, 130}, {264, 134}, Anchor::c_Bottom}, Place{{380, 210}, {352, 180}, Anchor::c_Bottom}}) {
+        Picture(page, "deco_cloud", cloud);
+    }
+    SceneObject& window =
+        Window(page, "LeaderboardWindow", "Leaderboard", {.size = {c_WindowWidth, 0}}, "ribbon_gold");
+    Stack(window);
+    Showcase(window, "icon_trophy", 280, Palette::c_AdButton);
+    Paragraph(window, "There is no online board.", {.size = {700, 70}}, 58);
+    Paragraph(window, "Pelloran is played offline, so\nthe only one to beat is you.", {.size = {700, 130}}, 46)
+        .m_Color = c_FadedInk;
+    page.SetActive(false);
+    return page.Add<UIPanel>();
+}
+
+}  // namespace
+
+SceneObject& BuildMainMenu(Velmora::Core::UIManager& manager) {
+    SceneObject& menu = Layer("MainMenu", Sorting::c_MainMenu);
+    Background(Band(menu, "Footer", {0, Anchor::c_BannerShare}, 0, 2), "white", Palette::c_Ink).m_BlocksTouches =
+        true;
+    SceneObject& homePage = Page(menu, "HomePage", Palette::c_Grass);
+    manager.m_StartLevelFromMetaButton = PlayPanel(menu);
+    manager.m_Leaderboard = Leaderboard(menu);
+    Header(menu);
+
+    SceneObject& bar = Band(menu, "TabBar", Vec2(Anchor::c_BannerShare), 0, c_TabBarHeight);
+    Background(bar, "tab_bar").m_BlocksTouches = true;
+    manager.m_MainMenu_HomeButton = Tab(bar, "Home", "icon_map", -c_TabWidth / 2);
+    manager.m_MainMenu_LeaderboardButton = Tab(bar, "Leaderboard", "icon_trophy", c_TabWidth / 2);
+
+    menu.SetActive(false);
+    manager.m_MainMenuCanvas = menu;
+    return homePage;
+}
