@@ -1,0 +1,106 @@
+// The player's lives: a count that recovers with time, also while the game is closed, and an optional period of
+// infinite lives. They are kept in the preferences, with times in ticks of the device's local clock. It registers
+// no Instance; its users hold a reference.
+#pragma once
+
+#include <string>
+
+#include "Game/Core/SingletonComponent.h"
+#include "Game/Progression/LivesSystem/LivesPanel.h"
+#include "Game/Progression/LivesSystem/LivesRefillPanel.h"
+
+namespace Velmora::UI {
+
+class LivesManager : public SingletonComponent<LivesManager> {
+public:
+    using PurchaseHook = std::function<void(int price, SceneObject& button)>;
+
+    // For a platform that can post notifications; none is posted here.
+    struct NotificationSettingsStruct {
+        bool AllowLocalNotifications = true;
+        std::string AlertAction;
+        std::string AlertBody = "All lives have been recovered!";
+    };
+
+    static constexpr const char* MAX_LIVES_SAVEKEY = "VMR.LifeSystem.MaxLives";
+    static constexpr const char* LIVES_SAVEKEY = "VMR.LifeSystem.Lives";
+    static constexpr const char* RECOVERY_TIME_SAVEKEY = "VMR.LifeSystem.LivesRecoveryTime";
+    static constexpr const char* INFINITE_LIVES_TIME_SAVEKEY = "VMR.LifeSystem.InfiniteLivesStartTime";
+    static constexpr const char* INFINITE_LIVES_MINUTES_SAVEKEY = "VMR.LifeSystem.InfiniteLivesMinutes";
+
+    // Wires the refill pop-up for a host, who takes the coins and counts the free refills, and starts the timer.
+    void Initialize(CountProvider onGetCurrency, PurchaseHook onPurchase, ButtonHook onFreeLivesUsed,
+                    CountProvider onGetFreeLivesLeft);
+
+    // The plain count, whether or not an infinite period runs.
+    int Lives() const { return lives; }
+    int MaxLives() const { return m_MaxLives; }
+    int LivesAmount() const { return HasInfiniteLives() ? c_InfiniteLives : lives; }
+    bool HasInfiniteLives() const { return remainingSecondsWithInfiniteLives > 0; }
+    bool HasMaxLives() const { return lives >= m_MaxLives; }
+    bool CanPlay() const { return lives > 0; }
+    double SecondsToNextLife() const { return secondsToNextLife; }
+    double SecondsToFullLives() const;
+    std::string RemainingTimeString() const;
+
+    // False when there is no life to take.
+    bool ConsumeLife();
+    void GiveOneLife();
+    void FillLives();
+    void AddLifeSlots(int quantity, bool fillLives = false);
+    // Starts an infinite period, or extends the one that runs.
+    void GiveInifinite(int minutes);
+    void ResetPreferences();
+
+    void RVFillLives(SceneObject& button);
+    void PurchaseLives(SceneObject& button);
+
+    void OnFrame() override;
+    void OnPauseChanged(bool isPaused) override;
+    void OnDestroyed() override;
+
+    static inline Event<int> OnLivesChanged;
+    static inline Event<const std::string&> OnRecoveryTimeChanged;
+
+    Ref<LivesPanel> m_LivesPanel;
+    Ref<LivesRefillPanel> m_LivesRefillPanel;
+    // Switched off at creation, so that a build never ships with it.
+    bool ResetPreferencesOnPlay = false;
+    int DefaultMaxLives = 5;
+    double MinutesToRecover = 30;
+    // Empty: full lives show the countdown too.
+    std::string CustomFullLivesText = "Full";
+    // More than an hour reads ">2 hr".
+    bool SimpleHourFormat = false;
+    NotificationSettingsStruct LocalNotificationSettings;
+
+protected:
+    void RegisterInstance() override;
+
+private:
+    void retrievePreferences();
+    void savePreferences() const;
+    void initTimer();
+    double calculateLifeRecovery();
+    double calculateRemainingInfiniteLivesTime() const;
+    void stepRecoveryTime();
+    void startRecovery();
+    void resetSecondsToNextLife();
+    void setSecondsToNextLifeToZero();
+    void notifyLivesChanged();
+    void notifyRecoveryTimeChanged();
+    void notifyAll();
+    double SecondsToRecover() const;
+
+    int m_MaxLives = 0;
+    int lives = 0;
+    int64_t recoveryStartTime = 0;
+    double secondsToNextLife = 0;
+    double remainingSecondsWithInfiniteLives = 0;
+    int64_t infiniteLivesStartTime = 0;
+    int infiniteLivesMinutes = 0;
+    bool calculateSteps = false;
+    bool applicationWasPaused = false;
+};
+
+}  // namespace Velmora::UI
