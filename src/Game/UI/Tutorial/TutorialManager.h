@@ -82,12 +82,14 @@ private:
 
     static Vec3 GetScreenPoint(Vec3 point, SpaceType space);
     void StartHand(Sequence sequence);
+    void PlaceHand(Vec3 from, Vec3 to, float t);
 
     Sequence HandDragSequence(Vec3 from, Vec3 to, float moveSpeed, HandTiming timing);
     Sequence HandTapSequence(Vec3 to, HandTiming timing);
     Sequence HandTapSequence(Ref<SceneObject> to, HandTiming timing);
-    // What both kinds of tap do between the hand's approach and its retreat.
-    Sequence ArriveAndTapSequence(HandTiming timing);
+    Sequence FadeInAndPressSequence(HandTiming timing);
+    Sequence ReleaseSequence(HandTiming timing);
+    Sequence FadeInAndTapSequence(HandTiming timing);
     Sequence FadeOutSequence(HandTiming timing);
     Sequence CircleSequence(float delay, float scaleSpeed, float alphaSpeed, float duration);
 
