@@ -19,7 +19,7 @@ inline constexpr int c_PopUp = 400;
 inline constexpr int c_FlyingCoins = 20000;
 inline constexpr int c_Toasts = 20100;
 inline constexpr int c_Ads = 20200;
-inline constexpr int c_Loading = 20300;
+inline constexpr int c_Loading = 30000;
 
 }  // namespace Sorting
 

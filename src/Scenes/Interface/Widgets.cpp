@@ -100,6 +100,12 @@ Image& Rays(SceneObject& parent, const Place& place, Color tint) {
     return rays;
 }
 
+void Sway(SceneObject& element, Vec2 reach, float seconds) {
+    Tweens::LocalMove(&element, element, element.LocalPosition() + Vec3(reach, 0), seconds)
+        .SetEase(Ease::InOutSine)
+        .SetLoops(c_Endless, LoopType::Yoyo);
+}
+
 SceneObject& WireButton(UIButton& button) {
     SceneObject& face = Cover(button.Object(), "Face");
     button.m_Button = button.Object().Add<Button>();

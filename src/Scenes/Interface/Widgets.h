@@ -36,6 +36,9 @@ Text& Label(SceneObject& parent, std::string_view text, float fontSize, const Pl
 Text& Paragraph(SceneObject& parent, std::string_view text, const Place& place, float fontSize = Theme::c_BodySize);
 // Slowly turning rays, to set behind a prize.
 Image& Rays(SceneObject& parent, const Place& place, Color tint);
+// Moves an element away by `reach` and back for ever, taking `seconds` each way. Its anchor must not move on its
+// parent.
+void Sway(SceneObject& element, Vec2 reach, float seconds);
 
 enum class ButtonColor { Green, Orange, Blue, Red, Grey };
 
