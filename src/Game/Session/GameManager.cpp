@@ -1,0 +1,405 @@
+#include "Game/Session/GameManager.h"
+
+#include "Engine/Input/Input.h"
+#include "Engine/Scene/Application.h"
+#include "Engine/Scene/Time.h"
+#include "Game/Core/AudioManager.h"
+#include "Game/Core/Camera/CameraController.h"
+#include "Game/Core/Data/SaveLoadManager.h"
+#include "Game/Core/Particles/ConfettiController.h"
+#include "Game/Core/SaturatingAdd.h"
+#include "Game/Effects/FloatingMoney3D.h"
+#include "Game/Progression/LivesSystem/LivesManager.h"
+#include "Game/SDKs/ReviewPromt.h"
+#include "Game/SDKs/SDKEventManager.h"
+#include "Game/SDKs/SDKManager.h"
+#include "Game/Session/VMRProjectDebugger.h"
+
+namespace Velmora::Core {
+namespace {
+
+constexpr int c_FrameRate = 75;
+constexpr int c_RevivesOffered = 1;
+
+// In seconds.
+constexpr float c_OutcomePause = 3;
+constexpr float c_ConfettiPause = 0.5f;
+constexpr float c_CoinFlightPause = 1;
+
+constexpr int c_FlyingCoins = 5;
+constexpr float c_FlyingCoinDistance = 5;
+
+void FlyCoinsFrom(Vec3 screenPoint) {
+    FloatingMoney3D::Instance()->Create3DFloatingMoneyCall(c_FlyingCoins, screenPoint, false, 0, true, nullptr,
+                                                           c_FlyingCoinDistance);
+    AudioManager::PlayOneShot("Sell");
+}
+
+}  // namespace
+
+void GameManager::SubscribeEvents() {
+    UIManager& ui = *m_UIManager;
+    ui.OnDirectRestart.Subscribe(this, &GameManager::OnDirectRestart);
+    ui.OnRestart.Subscribe(this, &GameManager::OnRestart);
+    ui.OnSettingsChanged.Subscribe(this, &GameManager::OnSettingsChanged);
+    ui.OnNextLevel.Subscribe(this, &GameManager::OnNextLevel);
+    ui.OnSettingsActive.Subscribe(this, &GameManager::OnSettingsActive);
+    ui.OnLevelStartFromMainMenu.Subscribe(this, &GameManager::LevelStartFromMainMenu);
+    ui.OnRevive.Subscribe(this, [this](int cost, ReviveType type) {
+        if (m_GameState == GameState::Fail) OnRevive(cost, type);
+    });
+    ui.OnOpenMainMenu.Subscribe(this, [this](bool isBuildingSequence) { OpenMainMenuMenu(isBuildingSequence); });
+    ui.OnOpenMainMenuRewarded.Subscribe(this, &GameManager::OpenMainMenuMenuWithRewards);
+    m_VMRProjectDebugger->OnDebugNextLevel.Subscribe(this, &GameManager::DebugNextLevel);
+    m_VMRProjectDebugger->OnDebugPreviousLevel.Subscribe(this, &GameManager::DebugPreviousLevel);
+    m_VMRProjectDebugger->Initialize();
+}
+
+void GameManager::UnsubscribeEvents() {
+    const auto unsubscribe = [this](auto&... events) { (events.Unsubscribe(this), ...); };
+    if (const auto ui = m_UIManager) {
+        unsubscribe(ui->OnDirectRestart, ui->OnRestart, ui->OnSettingsChanged, ui->OnNextLevel,
+                    ui->OnSettingsActive, ui->OnLevelStartFromMainMenu, ui->OnRevive, ui->OnOpenMainMenu,
+                    ui->OnOpenMainMenuRewarded);
+    }
+    if (const auto debugger = m_VMRProjectDebugger) {
+        unsubscribe(debugger->OnDebugNextLevel, debugger->OnDebugPreviousLevel);
+    }
+}
+
+void GameManager::OnFirstFrame() {
+    Initialize();
+    m_GameData->OnValueChanged<int>("softCurrency",
+                                    [this](int coins) { m_UIManager->SetLevelSoftCurrency(coins); });
+}
+
+void GameManager::Initialize() {
+    LoadGameData();
+    m_SDKManager->Initialize();
+    m_UIManager->SetSettingsData(m_GameData->Get<SettingsData>("settings"));
+    m_UIManager->Initialize(Level() <= m_TutorialLevel, *m_GameData);
+    InitializeLives();
+    Input::SetMultiTouch(false);
+    Application::SetTargetFrameRate(c_FrameRate);
+    SetGameState(GameState::PreStart);
+    InitializeLevel(false, true, CameraController::c_UsualGlide);
+}
+
+void GameManager::InitializeLives() {
+    if (!m_UIManager->m_LivesManager) return;
+    const Ref<GameManager> self = this;
+    const auto freeLivesLeft = [self] { return self->m_GameData->Get<int>("freeLivesLeft"); };
+    m_UIManager->m_LivesManager->Initialize(
+        [self] { return self->Balance(); }, [self](int price, auto&& /*button*/) { self->RemoveCoin(price); },
+        [self, freeLivesLeft](auto&& /*button*/) {
+            self->m_GameData->Set<int>("freeLivesLeft", std::max(0, freeLivesLeft() - 1));
+            self->SaveGameData();
+        },
+        freeLivesLeft);
+}
+
+void GameManager::LoadGameData() {
+    m_GameData.emplace(m_SaveLoadManager->LoadGameData());
+    m_GameData->Set<std::string>("version", "v" + Application::Version());
+}
+
+void GameManager::SaveGameData() { m_SaveLoadManager->SaveGameData(m_GameData.value().GetData()); }
+
+void GameManager::OnSettingsChanged(SettingsData settingsData) {
+    m_GameData->Set("settings", settingsData);
+    SaveGameData();
+}
+
+void GameManager::OnFocusChanged(bool hasFocus) {
+    if (m_GameData) {
+        m_GameData->Set("playTime", GetPlayTime());
+        if (!hasFocus) SaveGameData();
+    }
+    m_HasFocus = hasFocus;
+    m_FocusTime = Time::Now();
+}
+
+float GameManager::GetPlayTime() const {
+    const double unstored = m_HasFocus ? Time::Now() - m_FocusTime : 0;
+    return m_GameData.value().Get<float>("playTime") + static_cast<float>(unstored);
+}
+
+int GameManager::PlaySeconds() const {
+    return static_cast<int>(std::min<double>(GetPlayTime(), std::numeric_limits<int>::max()));
+}
+
+int GameManager::LevelNumber() const { return SaturatingAdd(Level(), 1); }
+
+void GameManager::CountAttempt() { m_GameData->Set("attemptNumber", SaturatingAdd(AttemptNumber(), 1)); }
+
+void GameManager::AddCoin(int amount) { SetBalance(SaturatingAdd(Balance(), amount)); }
+
+void GameManager::RemoveCoin(int amount) { SetBalance(SaturatingAdd(Balance(), -int64_t{amount})); }
+
+void GameManager::SetBalance(int balance) {
+    m_GameData->Set("softCurrency", std::max(0, balance));
+    m_SDKEventManager->SetSoftCurrencyData(Balance());
+    SaveGameData();
+}
+
+void GameManager::Report(LevelReport report) {
+    if (!m_SDKEventManager) return;
+    const bool isTutorial = m_LevelManager && !m_LevelManager->GetTutorialData().empty();
+    std::invoke(report, *m_SDKEventManager, LevelNumber(), PlaySeconds(), Balance(), AttemptNumber(), isTutorial);
+}
+
+void GameManager::SetGameState(GameState state) {
+    m_GameState = state;
+    RefreshInput();
+    OnGameStateChanged();
+}
+
+void GameManager::WithholdInput(bool isWithheld) {
+    m_IsInputWithheld = isWithheld;
+    RefreshInput();
+}
+
+void GameManager::RefreshInput() {
+    if (m_InputManager) m_InputManager->SetEnabled(m_GameState == GameState::Started && !m_IsInputWithheld);
+}
+
+// The settings window may have been opened while the level was on its way.
+void GameManager::EnterPlay() {
+    m_IsInputWithheld = false;
+    m_IsLossPending = false;
+    SetGameState(m_IsSettingsOpen ? GameState::Paused : GameState::Started);
+}
+
+void GameManager::OnSettingsActive(bool active) {
+    m_IsSettingsOpen = active;
+    if (!IsLevelInPlay()) return;
+    SetGameState(active ? GameState::Paused : GameState::Started);
+    if (!active && std::exchange(m_IsLossPending, false)) LevelFail();
+}
+
+// The settings window closes with the rest, and does not report it.
+void GameManager::CloseAllPanels() {
+    m_IsSettingsOpen = false;
+    m_UIManager->CloseAllPanels();
+}
+
+void GameManager::InitializeLevel(bool isReload, bool isInstant, float overrideLerpDuration) {
+    LeaveLevel();
+    m_HasLevel = true;
+    const auto load = [&] { LoadLevel([this] { StartLevel(); }, isReload, isInstant, overrideLerpDuration); };
+    if (!Guarded(fmt::format("Level {} cannot be played", LevelNumber()), load)) ShowMainMenu();
+}
+
+void GameManager::LoadLevel(const Callback& onComplete, bool isReload, bool isInstant, float overrideLerpDuration) {
+    if (isReload) {
+        GameManager::ReloadLevel();
+        if (onComplete) onComplete();
+    } else if (m_LevelManager) {
+        const auto onLoaded = [&] {
+            OnLevelLoaded(overrideLerpDuration);
+            if (onComplete) onComplete();
+        };
+        m_LevelManager->LoadLevel(Level(), m_SubLevel, onLoaded, isInstant);
+    }
+}
+
+void GameManager::OnLevelLoaded(float overrideLerpDuration) {
+    if (IsHardLevel()) m_UIManager->ShowHardLevelPopUp();
+    const auto pose = m_LevelManager->GetCameraTransform();
+    if (pose && m_CameraController) {
+        m_CameraController->SetCameraProperties(*pose, m_LevelManager->GetLevelCameraFOV(), false,
+                                                overrideLerpDuration);
+    }
+}
+
+bool GameManager::ReloadLevel() {
+    if (m_LevelManager) m_LevelManager->ReloadLevel();
+    return true;
+}
+
+bool GameManager::IsHardLevel() const {
+    const GameLevel* entry = m_LevelManager ? m_LevelManager->GetCurrentGameLevel() : nullptr;
+    return entry && entry->m_IsHardLevel;
+}
+
+void GameManager::ShowLevelText() { m_UIManager->SetLevelText(Level(), IsHardLevel(), false, 0, 1); }
+
+void GameManager::StartLevel() {
+    m_LevelCurrency = 0;
+    ShowLevelText();
+    m_UIManager->OpenAllPanels();
+    EnterPlay();
+    Report(&SDKEventManager::LevelStarted);
+}
+
+void GameManager::LeaveLevel() {
+    m_FailSequence.Stop();
+    m_TransitionSequence.Stop();
+    m_IsNextLevelDue = false;
+    SetGameState(GameState::PreStart);
+    if (std::exchange(m_HasLevel, false)) OnLevelLeft();
+}
+
+void GameManager::LevelFail() {
+    if (m_GameState == GameState::Paused) m_IsLossPending = true;
+    if (m_GameState != GameState::Started) return;
+    SetGameState(GameState::Fail);
+    m_FailSequence = StartSequence(FailSequence());
+}
+
+Sequence GameManager::FailSequence() {
+    co_await Seconds(c_OutcomePause);
+    AudioManager::PlayOneShot("Fail");
+    CloseAllPanels();
+    m_UIManager->ShowHideLevelFailPanel(true, true, c_RevivesOffered, m_ReviveCost, Balance(), false,
+                                        FailReason::out_of_slots);
+    m_LevelCurrency = 0;
+}
+
+void GameManager::OnRevive(int reviveCost, ReviveType /*reviveType*/) {
+    m_FailSequence.Stop();
+    RemoveCoin(reviveCost);
+    m_UIManager->ActivateGameplayMenu(true);
+    EnterPlay();
+    m_SDKEventManager->ReviveUsed(LevelNumber(), 1, "extra_slots");
+    Report(&SDKEventManager::LevelStep);
+}
+
+void GameManager::OnRestart() {
+    if (m_GameState == GameState::Fail) RestartLevel(&SDKEventManager::LevelFailed);
+}
+
+void GameManager::OnDirectRestart() {
+    if (IsLevelInPlay() || m_GameState == GameState::Fail) RestartLevel(&SDKEventManager::LevelRestarted);
+}
+
+void GameManager::RestartLevel(LevelReport report) {
+    CountAttempt();
+    m_UIManager->SetLevelSoftCurrency(Balance());
+    Report(report);
+    m_SubLevel = 0;
+    SaveGameData();
+    CloseAllPanels();
+    InitializeLevel(false, true, CameraController::c_UsualGlide);
+}
+
+// Soldiers who are still on their way may win a level that has been lost.
+void GameManager::LevelWin() {
+    if (m_GameState == GameState::Win || m_GameState == GameState::PreStart) return;
+    SetGameState(GameState::Win);
+    m_FailSequence.Stop();
+    m_TransitionSequence = StartSequence(WinSequence());
+}
+
+Sequence GameManager::WinSequence() {
+    co_await Seconds(c_OutcomePause);
+    CloseAllPanels();
+    Report(&SDKEventManager::LevelCompleted);
+
+    if (m_LevelManager) m_LevelCurrency = m_LevelManager->GetCurrentGameLevel()->m_CurrencyReward;
+    m_GameData->Set("level", SaturatingAdd(Level(), 1));
+    m_GameData->Set("attemptNumber", 0);
+    m_GameData->Set("softCurrency", SaturatingAdd(Balance(), m_LevelCurrency));
+    m_UIManager->SetLevelSoftCurrency(Balance());
+    SaveGameData();
+
+    if (m_ConfettiController) m_ConfettiController->PlayConfetti();
+    AudioManager::PlayOneShot("Win");
+    co_await Seconds(c_ConfettiPause);
+    m_IsNextLevelDue = true;
+    m_UIManager->ShowHideLevelWinPanel(true, false, false, m_LevelCurrency, 0);
+    if (const auto prompt = ReviewPromt::Instance()) prompt->ShowReview();
+}
+
+void GameManager::PassOverLevel() {
+    LeaveLevel();
+    m_GameData->Set("level", SaturatingAdd(Level(), 1));
+    m_IsNextLevelDue = true;
+}
+
+void GameManager::OnNextLevel() {
+    if (std::exchange(m_IsNextLevelDue, false)) m_TransitionSequence = StartSequence(NextLevelSequence());
+}
+
+Sequence GameManager::NextLevelSequence() {
+    FlyCoinsFrom(m_UIManager->GetWinButtonPosition());
+    co_await Seconds(c_CoinFlightPause);
+    m_UIManager->ShowHideLevelWinPanel(false, false, false, 0, 0);
+    InitializeLevel(false, true, CameraController::c_UsualGlide);
+}
+
+void GameManager::OpenMainMenuMenu(bool isBuildingSequence) { OpenMainMenuMenu(isBuildingSequence, 0, 0, false); }
+
+void GameManager::OpenMainMenuMenuWithRewards(std::pair<int, int> /*rewards*/) {
+    OpenMainMenuMenu(true, 0, 0, true);
+}
+
+void GameManager::OpenMainMenuMenu(bool isBuildingSequence, int /*currencyReward*/, int /*sodaReward*/,
+                                   bool isMultiplied) {
+    if (isBuildingSequence) {
+        if (!std::exchange(m_IsNextLevelDue, false)) return;
+        const Vec3 origin =
+            isMultiplied ? m_UIManager->GetWinButtonMultipliedPosition() : m_UIManager->GetWinButtonPosition();
+        m_TransitionSequence = StartSequence(OpenMetaWorldMenuFromWinSequence(true, c_CoinFlightPause, origin));
+        return;
+    }
+    if (m_GameState == GameState::Win || m_TransitionSequence.IsRunning() || m_IsInMainMenu) return;
+    m_SubLevel = 0;
+    CountAttempt();
+    SaveGameData();
+    ShowMainMenu();
+}
+
+void GameManager::ShowMainMenu() {
+    LeaveLevel();
+    m_IsInMainMenu = true;
+    m_UIManager->ActivateGameplayMenu(false);
+    CloseAllPanels();
+    m_UIManager->ActivateMetaMenu(true, LevelNumber());
+    m_UIManager->ShowHideProgressionMenu(true, m_LevelManager->GetFlattenGameLevels(), LevelNumber());
+    m_TransitionSequence =
+        StartSequence(OpenMetaWorldMenuFromWinSequence(false, 0, m_UIManager->GetWinButtonPosition()));
+}
+
+Sequence GameManager::OpenMetaWorldMenuFromWinSequence(bool isBuildingSequence, float delay,
+                                                       Vec3 moneyButtonPosition) {
+    if (isBuildingSequence) FlyCoinsFrom(moneyButtonPosition);
+    co_await Seconds(delay);
+    if (isBuildingSequence) {
+        m_UIManager->ActivateGameplayMenu(false);
+        LeaveLevel();
+    }
+    m_LevelManager->UnloadPreviousLevel({}, true);
+}
+
+void GameManager::LevelStartFromMainMenu() {
+    if (!std::exchange(m_IsInMainMenu, false)) return;
+    InitializeLevel(false, false, CameraController::c_UsualGlide);
+    // A level that cannot be loaded leads back to the menu.
+    if (m_IsInMainMenu) return;
+    ShowLevelText();
+    m_UIManager->SetLevelSoftCurrency(Balance());
+    m_UIManager->ShowHideProgressionMenu(false, {}, LevelNumber());
+    m_UIManager->ActivateMetaMenu(false, LevelNumber());
+    m_UIManager->ActivateGameplayMenu(true);
+}
+
+void GameManager::DebugNextLevel() { JumpToLevel(SaturatingAdd(Level(), 1)); }
+
+void GameManager::DebugPreviousLevel() {
+    if (Level() >= 1) JumpToLevel(Level() - 1);
+}
+
+void GameManager::JumpToLevel(int level) {
+    if (m_IsInMainMenu) return;
+    LeaveLevel();
+    SetGameState(GameState::Win);
+    CloseAllPanels();
+    m_GameData->Set("level", level);
+    m_GameData->Set("attemptNumber", 0);
+    SaveGameData();
+    m_IsNextLevelDue = true;
+    OnNextLevel();
+}
+
+}  // namespace Velmora::Core
