@@ -56,7 +56,8 @@ void ModelRenderer::Draw(View& view) {
 }
 
 void ModelRenderer::DrawOutline(View& view, Color color, float width) const {
+    const float floor = Object().Position().y + std::min(m_Model->Bounds().min.y, 0.0f) * Object().Scale().y;
     ForEachSurfaceIn(view, [&](const ModelFile::Surface& surface, const Mat4& matrix) {
-        view.AddOutline(*surface.mesh, matrix, color, width);
+        view.AddOutline(*surface.mesh, matrix, color, width, floor);
     });
 }

@@ -44,8 +44,8 @@ void View::AddMesh(const Mesh& mesh, const Mat4& matrix, const Material& materia
                 {matrix, material.color, material.shading == Shading::Lit ? 1.0f : 0.0f});
 }
 
-void View::AddOutline(const Mesh& mesh, const Mat4& matrix, Color color, float width) {
-    AddInstance(MeshPass::Outline, mesh, {matrix, color, 0, width});
+void View::AddOutline(const Mesh& mesh, const Mat4& matrix, Color color, float width, float floor) {
+    AddInstance(MeshPass::Outline, mesh, {matrix, color, 0, width, floor});
 }
 
 void View::AddInstance(MeshPass pass, const Mesh& mesh, const MeshInstance& instance) {

@@ -33,6 +33,8 @@ struct MeshInstance {
     // 0 shows the colours as they are.
     float light = 1;
     float outlineWidth = 0;
+    // The height that an outlined model stands on.
+    float outlineFloor = 0;
 };
 
 struct View {
@@ -45,7 +47,7 @@ struct View {
     bool IsEmpty() const;
 
     void AddMesh(const Mesh& mesh, const Mat4& matrix, const Material& material);
-    void AddOutline(const Mesh& mesh, const Mat4& matrix, Color color, float width);
+    void AddOutline(const Mesh& mesh, const Mat4& matrix, Color color, float width, float floor);
 
     // The screen when null.
     const RenderTexture* target = nullptr;

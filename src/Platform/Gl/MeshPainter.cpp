@@ -9,7 +9,7 @@ layout(location = 1) in vec3 normal;
 layout(location = 2) in vec3 hullNormal;
 layout(location = 3) in vec4 paint;
 layout(location = 4) in vec4 tint;
-layout(location = 5) in vec2 lightAndOutline;
+layout(location = 5) in vec3 style;
 layout(location = 6) in mat4 placement;
 
 uniform mat4 worldToClip;
@@ -22,19 +22,26 @@ uniform vec4 rimColor;
 out vec4 color;
 
 void main() {
-    float outline = lightAndOutline.y;
+    float light = style.x, outline = style.y, outlineFloor = style.z;
     mat3 axes = mat3(placement);
     vec3 squaredScale = vec3(dot(axes[0], axes[0]), dot(axes[1], axes[1]), dot(axes[2], axes[2]));
     vec3 facing = normalize(axes * ((outline > 0.0 ? hullNormal : normal) / squaredScale));
-    gl_Position = worldToClip * vec4(axes * position + placement[3].xyz + facing * outline, 1.0);
+    vec3 world = axes * position + placement[3].xyz + facing * outline;
+    gl_Position = worldToClip * vec4(world, 1.0);
+
+    // An outline is a swollen copy whose depth is set back, so that it circles the whole figure and not each of
+    // its parts, but never so far that the floor would hide it.
+    float setBack = clamp(0.85 * (world.y - outlineFloor) / max(towardsEye.y, 0.1), 0.0, 12.0 * outline);
+    vec2 behind = gl_Position.zw - (worldToClip * vec4(towardsEye, 0.0)).zw * setBack;
+    if (outline > 0.0) gl_Position.z = behind.x / behind.y * gl_Position.w;
 
     vec4 base = outline > 0.0 ? tint : tint * paint;
     vec3 tone = mix(shadeTone.rgb, litTone.rgb, smoothstep(-0.2, 0.75, dot(facing, towardsSun)));
     // Level ground gets no rim, which would wash it out under a low camera.
     float grazing = 1.0 - abs(dot(facing, towardsEye));
-    float rim = grazing * grazing * min(1.0, 4.0 * (1.0 - facing.y)) * rimColor.a;
+    float rim = grazing * grazing * grazing * min(1.0, 4.0 * (1.0 - facing.y)) * rimColor.a;
     vec3 lit = mix(base.rgb * tone, rimColor.rgb, rim);
-    color = vec4(mix(base.rgb, lit, lightAndOutline.x) * base.a, base.a);
+    color = vec4(mix(base.rgb, lit, light) * base.a, base.a);
 })";
 
 constexpr const char* c_FragmentShader = R"(
@@ -60,8 +67,7 @@ void MeshPainter::Draw(const View& view, const Light& light, FrameCost& cost) {
     for (const auto& [batch, instances] : view.meshes) {
         if (instances.empty()) continue;
         SetCapability(GL_BLEND, batch.pass != MeshPass::Opaque);
-        // An outline is the far side of a swollen copy.
-        glCullFace(batch.isMirrored != (batch.pass == MeshPass::Outline) ? GL_FRONT : GL_BACK);
+        glCullFace(batch.isMirrored ? GL_FRONT : GL_BACK);
 
         Bind(*batch.mesh);
         UploadBuffer<MeshInstance>(GL_ARRAY_BUFFER, m_Instances, instances, GL_STREAM_DRAW);
@@ -88,7 +94,7 @@ void MeshPainter::Bind(const Mesh& mesh) {
 
     glBindBuffer(GL_ARRAY_BUFFER, m_Instances);
     DescribeInput<MeshInstance>(4, 4, offsetof(MeshInstance, color), 1);
-    DescribeInput<MeshInstance>(5, 2, offsetof(MeshInstance, light), 1);
+    DescribeInput<MeshInstance>(5, 3, offsetof(MeshInstance, light), 1);
     for (GLuint column = 0; column < 4; ++column) {
         DescribeInput<MeshInstance>(6 + column, 4, offsetof(MeshInstance, matrix) + column * sizeof(Vec4), 1);
     }

@@ -3,10 +3,13 @@
 #include <bit>
 
 #include "Engine/Assets/Atlas.h"
+#include "Engine/Assets/AtlasPlan.h"
 
 namespace {
 
 constexpr size_t c_IndicesPerQuad = 6;
+// Any smaller, and neighbours in the atlas would bleed into each other.
+constexpr int c_SmallestAtlasLevel = std::countr_zero(unsigned{AtlasPlan::c_Padding});
 
 constexpr const char* c_VertexShader = R"(
 layout(location = 0) in vec3 position;
@@ -32,6 +35,7 @@ void main() {
     glyph = edgeWidthAndIsGlyph;
 })";
 
+// The bias keeps to the full picture down to half size, where it is sharper than the next level.
 // A glyph's outlines are one pixel soft at any scale. Where the field is flat there is no outline to soften.
 constexpr const char* c_FragmentShader = R"(
 uniform sampler2D image;
@@ -43,7 +47,7 @@ flat in vec2 glyph;
 out vec4 pixel;
 
 void main() {
-    vec4 texel = texture(image, uv);
+    vec4 texel = texture(image, uv, -0.75);
     vec2 slope = vec2(dFdx(texel.a), dFdy(texel.a));
     float sharpness = inversesqrt(max(dot(slope, slope), 0.000001));
     float letter = clamp((texel.a - 0.5) * sharpness + 0.5, 0.0, 1.0);
@@ -99,6 +103,9 @@ void QuadPainter::RefreshAtlas() {
     const AtlasImage image = Atlas::Image();
     if (std::exchange(m_AtlasRevision, image.revision) == image.revision) return;
     UploadTexture(m_Atlas, image.size, image.pixels.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, c_SmallestAtlasLevel);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 void QuadPainter::ReserveIndices(size_t quadCount) {
