@@ -9,7 +9,7 @@ namespace {
 
 // The battlefield keeps its place around the middle of the screen, whatever the screen's shape.
 constexpr Place c_Castle{{0, 570}, {700, 440}};
-constexpr Place c_HealthBar{{0, 77}, {860, 150}, Anchor::c_AboveBanner};
+constexpr Place c_HealthBar{{0, 0}, {820, 170}, {0.5f, 0.1f}};
 constexpr float c_BoardTop = 230;
 
 Curve Gentle() { return Curve::Smooth({{0, 0}, {1, 1}}); }
@@ -36,9 +36,9 @@ Text& Caption(SceneObject& overlay) {
     return text;
 }
 
-SceneObject& Focus(SceneObject& overlay, std::string name, const Place& place) {
+SceneObject& Focus(SceneObject& parent, std::string name, const Place& place) {
     constexpr float c_Swell = 24;
-    SceneObject& focus = Element(overlay, std::move(name), place);
+    SceneObject& focus = Element(parent, std::move(name), place);
     SceneObject& frame = Background(focus, "focus", Theme::c_Gold).Object();
     Tweens::Scale(&frame, frame, Vec3(1.0f + c_Swell / place.size, 1), 0.45f)
         .SetEase(Ease::InOutSine)
@@ -46,16 +46,16 @@ SceneObject& Focus(SceneObject& overlay, std::string name, const Place& place) {
     return Hidden(focus);
 }
 
-SceneObject& Arrow(SceneObject& overlay) {
+SceneObject& Arrow(SceneObject& parent) {
     SceneObject& arrow =
-        Element(overlay, "TutorialArrow", {c_HealthBar.position + Vec2(-370, 160), {}, c_HealthBar.anchor});
+        Element(parent, "TutorialArrow", {c_HealthBar.position + Vec2(-290, 150), {}, c_HealthBar.anchor});
     Sway(Picture(arrow, "arrow").Object(), {0, 30}, 0.4f);
     return Hidden(arrow);
 }
 
 // Marks the castle as what to aim for.
-SceneObject& Target(SceneObject& overlay) {
-    SceneObject& target = Element(overlay, "TutorialTarget", {c_Castle.position});
+SceneObject& Target(SceneObject& parent) {
+    SceneObject& target = Element(parent, "TutorialTarget", {c_Castle.position});
     Sway(Picture(target, "icon_target").Object(), {0, 16}, 0.5f);
     return Hidden(target);
 }
@@ -82,10 +82,12 @@ void WireHand(TutorialManager& tutorial) {
 TutorialManager& BuildTutorialOverlay() {
     SceneObject& overlay = Layer("TutorialOverlay", Sorting::c_Tutorial);
     auto& tutorial = overlay.Add<TutorialManager>();
-    tutorial.m_AnimFocus1 = Focus(overlay, "HealthBarFocus", c_HealthBar);
-    tutorial.m_AnimFocus2 = Focus(overlay, "CastleFocus", c_Castle);
-    tutorial.m_ArrowAnimation = Arrow(overlay);
-    tutorial.m_CustomObjects = {Target(overlay)};
+    // These stay behind the caption's card.
+    SceneObject& markers = Layer("TutorialMarkers", Sorting::c_Tutorial - 2, &overlay);
+    tutorial.m_AnimFocus1 = Focus(markers, "HealthBarFocus", c_HealthBar);
+    tutorial.m_AnimFocus2 = Focus(markers, "CastleFocus", c_Castle);
+    tutorial.m_ArrowAnimation = Arrow(markers);
+    tutorial.m_CustomObjects = {Target(markers)};
     tutorial.m_Text = Caption(overlay);
     WireCircle(tutorial);
     WireHand(tutorial);

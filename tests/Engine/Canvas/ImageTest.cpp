@@ -1,0 +1,59 @@
+#include "Engine/Canvas/CanvasGroup.h"
+#include "Engine/Canvas/Image.h"
+#include "Support/CanvasTest.h"
+
+namespace {
+
+using ImageTest = CanvasTest;
+
+Vec2 UnitsBetween(const Quad& first, const Quad& last) { return Vec2(last[2].position - first[0].position) * 2.0f; }
+
+TEST_F(ImageTest, IsDrawnBySortingOrderThenHierarchyAndFadedByItsGroups) {
+    auto& raised = Put<Canvas>(m_Root);
+    raised.m_SortingOrder = 1;
+    Put<Image>(raised.Object()).m_Color = c_Red;
+    auto& outer = Put<CanvasGroup>(m_Root);
+    auto& inner = Put<CanvasGroup>(outer.Object());
+    outer.m_Alpha = inner.m_Alpha = 0.5f;
+    Put<Image>(inner.Object());
+    Put<Image>(m_Root).m_Color = c_Black;
+    Put<Image>(m_Root).Object().SetActive(false);
+
+    std::vector<Color> colors;
+    for (const Quad& quad : DrawnQuads()) colors.push_back(quad[0].color);
+    EXPECT_THAT(colors, testing::ElementsAre(c_White.WithAlpha(0.25f), c_Black, c_Red));
+    EXPECT_EQ(m_DrawList.interface.Batches().size(), 1u);
+}
+
+TEST_F(ImageTest, SlicesAndFills) {
+    const struct {
+        const char* sprite;
+        Vec2 size;
+        float fill;
+        Vec2 firstPiece;
+        Vec2 whole;
+    } cases[] = {
+        {"panel", {600, 500}, 1, {84, 104}, {600, 500}},
+        {"panel", {84, 500}, 1, {42, 52}, {84, 500}},        // the corners shrink but stay round
+        {"bar_fill", {600, 88}, 0.5f, {48, 88}, {300, 88}},  // the ends grow with the height
+        {"bar_fill", {600, 44}, 0.01f, {24, 44}, {48, 44}},  // never shorter than its ends
+        {"line_next", {20, 300}, 1, {20, 4}, {20, 300}},
+        {"circle", {200, 100}, 0.25f, {50, 100}, {50, 100}},
+        {"circle", {200, 100}, 7, {200, 100}, {200, 100}},
+    };
+    auto& image = Put<Image>(m_Root);
+    for (const auto& [sprite, size, fill, firstPiece, whole] : cases) {
+        SCOPED_TRACE(sprite);
+        image.m_Sprite = Sprite::Load(sprite);
+        image.m_FillAmount = fill;
+        image.Rect().SetSize(size);
+        const auto& quads = DrawnQuads();
+        ASSERT_FALSE(quads.empty());
+        EXPECT_THAT(UnitsBetween(quads.front(), quads.front()), IsAt(firstPiece.x, firstPiece.y));
+        EXPECT_THAT(UnitsBetween(quads.front(), quads.back()), IsAt(whole.x, whole.y));
+    }
+    image.m_FillAmount = 0;
+    EXPECT_TRUE(DrawnQuads().empty());
+}
+
+}  // namespace
