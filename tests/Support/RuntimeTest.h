@@ -9,27 +9,15 @@
 #include "Engine/Runtime.h"
 #include "Engine/Scene/Log.h"
 #include "Engine/Storage/TemporaryFolder.h"
+#include "playtest/Driver.h"
 
-class RuntimeTest : public testing::Test {
+class RuntimeTest : public testing::Test, public Driver {
 protected:
-    static constexpr double c_FrameTime = 0.01;
-
     RuntimeTest();
     ~RuntimeTest() override;
 
     // Quits and starts afresh on the same data folder, with m_Settings as they are now.
     void Restart();
-
-    void Frames(int count = 1, double seconds = c_FrameTime);
-    void Play(double seconds);
-    // Plays until the condition holds; false when it does not within the time.
-    [[nodiscard]] bool PlayUntil(const std::function<bool()>& condition, double seconds = 30);
-
-    // Each takes a frame; a tap takes two.
-    void Press(Vec2 screenPoint);
-    void Drag(Vec2 screenPoint);
-    void Release();
-    void Tap(Vec2 screenPoint);
 
     // The errors logged since the last call.
     std::vector<std::string> TakeErrors() { return std::exchange(m_Log.errors, {}); }
@@ -51,7 +39,4 @@ protected:
     // The device's wall clock; it moves only when a test moves it.
     int64_t m_LocalTicks = 639'000'000'000'000'000;
     std::optional<Runtime> m_Runtime;
-
-private:
-    Vec2 m_Finger{0};
 };
