@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Engine/Render/Camera.h"
-#include "Game/Core/Level/ConfettiController.h"
+#include "Game/Core/Particles/ConfettiController.h"
 #include "Game/Core/Pooling/PoolScript.h"
 #include "Game/Effects/PulsingTextUIFX.h"
 
