@@ -1,7 +1,10 @@
 #include "Scenes/Interface/Interface.h"
 
+#include "Game/Progression/PowerUpSystem/PowerUpsPanel.h"
 #include "Scenes/Interface/BossScreens.h"
 #include "Scenes/Interface/Hud.h"
+#include "Scenes/Interface/LevelMap.h"
+#include "Scenes/Interface/LivesScreens.h"
 #include "Scenes/Interface/MainMenu.h"
 #include "Scenes/Interface/ResultScreens.h"
 #include "Scenes/Interface/SettingsScreen.h"
@@ -14,7 +17,10 @@ Interface BuildInterface() {
 
     BuildHud(hud, manager);
     UIRect& coinIcon = BuildCoinCounter(counters, manager);
-    BuildMainMenu(manager);
+    BuildLives(counters, manager);
+    // Power-ups have no effect in a battle, so the panel offers none.
+    manager.m_PowerUpsPanel = Widgets::Element(hud, "PowerUpsPanel").Add<PowerUpsPanel>();
+    manager.m_ProgressionMenuController = BuildLevelMap(BuildMainMenu(manager));
     manager.m_SettingsPanel = BuildSettings(hud);
     manager.m_WinPanel = BuildWinScreen();
     manager.m_FailPanel = BuildFailScreen();
