@@ -33,6 +33,7 @@ public:
     Vec3 NodePosition(std::string_view node) const;
     const Bounds3& Bounds() const { return m_Bounds; }
     const std::vector<Material>& Materials() const { return m_File.materials; }
+    bool HasMaterial(std::string_view name) const { return std::ranges::count(m_File.materialNames, name) > 0; }
     // Throws when there is none.
     int MaterialIndex(std::string_view name) const;
     bool HasAnimation(std::string_view name) const { return FindAnimation(name) != nullptr; }
