@@ -1,0 +1,32 @@
+// A rectangle of values, stored row after row.
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "Engine/Scene/Math.h"
+
+template <class T>
+class Grid {
+public:
+    Grid() = default;
+    explicit Grid(Vec2i size) : m_Size(size), m_Cells(static_cast<size_t>(size.x * size.y)) {}
+    Grid(Vec2i size, std::vector<T> cells) : m_Size(size), m_Cells(std::move(cells)) {}
+
+    Vec2i Size() const { return m_Size; }
+    int FlatIndex(Vec2i index) const { return index.x + index.y * m_Size.x; }
+
+    // Only the flat index is checked, so a column beyond the width reaches into the next row. Outside the whole
+    // these throw std::out_of_range.
+    T& operator[](int i) { return m_Cells.at(static_cast<size_t>(i)); }
+    const T& operator[](int i) const { return m_Cells.at(static_cast<size_t>(i)); }
+    T& operator[](Vec2i index) { return (*this)[FlatIndex(index)]; }
+    const T& operator[](Vec2i index) const { return (*this)[FlatIndex(index)]; }
+
+    auto begin() const { return m_Cells.begin(); }
+    auto end() const { return m_Cells.end(); }
+
+private:
+    Vec2i m_Size{0};
+    std::vector<T> m_Cells;
+};
