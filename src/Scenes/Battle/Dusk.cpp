@@ -1,0 +1,38 @@
+#include "Scenes/Battle/Dusk.h"
+
+#include "Engine/Render/Lighting.h"
+
+namespace {
+
+constexpr std::pair<std::string_view, Color> c_DuskMaterials[] = {
+    {"Stone", Color::Hex(0x8480AC)},
+    {"Leaves", Color::Hex(0x4F8A8B)},
+    {"Slab", Color::Hex(0x54467F)},
+};
+
+}  // namespace
+
+Dusk::Dusk(SceneObject& level)
+    : m_Module(level.Add<HardLevelModule>()), m_Day(level.AddChild("Day")), m_Dusk(level.AddChild("Dusk")) {
+    m_Module.m_ObjectsToDisable = {m_Day};
+    m_Module.m_ObjectsToEnable = {m_Dusk};
+    m_Dusk.SetActive(false);
+
+    auto& light = m_Dusk.Add<Lighting>();
+    light.m_LitTone = Color::Hex(0xFFEFE2);
+    light.m_ShadeTone = Color::Hex(0x9A90D2);
+    light.m_RimColor = Color::Hex(0xFFB878, 0.35f);
+}
+
+void Dusk::Darken(ModelRenderer& renderer) const {
+    for (const auto& [name, color] : c_DuskMaterials) {
+        if (!renderer.GetModel()->HasMaterial(name)) continue;
+        m_Module.m_HardLevelMeshMaterialDatas.push_back(
+            {renderer, renderer.GetModel()->MaterialIndex(name), {color}});
+    }
+}
+
+void Dusk::Paint(ModelRenderer& renderer, Color byDay, Color atDusk) const {
+    renderer.SetMaterial({byDay, Shading::Unlit});
+    m_Module.m_HardLevelMeshMaterialDatas.push_back({renderer, 0, {atDusk, Shading::Unlit}});
+}

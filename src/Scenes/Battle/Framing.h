@@ -1,0 +1,28 @@
+// How the camera sees a board of a given size, and so where on the ground each band of the screen lies. The board
+// is centred on the world's origin. Places on the screen are shares of a 9:16 screen, from its top left; other
+// shapes of screen see more of the world around that.
+#pragma once
+
+#include "Engine/Scene/Math.h"
+
+class Framing {
+public:
+    static constexpr float c_Aspect = 9.0f / 16;
+    static constexpr float c_FieldOfView = 20;
+
+    explicit Framing(Vec2i boardSize);
+
+    Vec3 CameraPosition() const { return m_CameraPosition; }
+    static Quat CameraRotation();
+
+    // The point of the grass that is seen at a place on the screen.
+    Vec3 GrassAt(Vec2 place) const;
+    // From the middle of the slab to its outer edges, in x and z.
+    Vec2 SlabReach() const { return m_SlabReach; }
+    // The scale at which the enemy and the scenery take the same share of the screen behind any board.
+    float SceneryScale() const;
+
+private:
+    Vec2 m_SlabReach;
+    Vec3 m_CameraPosition{0};
+};

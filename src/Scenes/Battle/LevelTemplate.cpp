@@ -1,0 +1,121 @@
+#include "Scenes/Battle/LevelTemplate.h"
+
+#include "Game/Core/Level/LevelObject.h"
+#include "Game/Pelloran/Core/ChainManager.h"
+#include "Game/Pelloran/Core/LinkManager.h"
+#include "Scenes/Battle/CommanderMarker.h"
+#include "Scenes/Battle/Scenery.h"
+#include "Scenes/Battle/Siege.h"
+
+using namespace Velmora::Core;
+
+namespace {
+
+constexpr float c_RunSpeed = 10.5f;
+
+GridManager& BuildBoard(SceneObject& root, const BattleLevel& level, const BattleTemplates& templates) {
+    // The board measures from the middle of its size, which is half a cell off the middle of its cells.
+    SceneObject& object = root.AddChild("Board");
+    object.SetLocalPosition({0.5f, 0, 0.5f});
+
+    auto& board = object.Add<GridManager>();
+    board.m_Size = level.board.Size();
+    board.m_CellsParent = board.m_ItemsParent = object.AddChild("Cells");
+    board.m_CellsParent->SetLocalPosition(board.GetPosition({0, 0}));
+    board.m_GridCellTemplate = templates.cell;
+    board.m_PlayerTemplate = templates.commander;
+    board.m_ColorChangeTemplate = templates.gem;
+
+    board.m_Items = Grid<TemplateOf<GridItem>>(board.m_Size);
+    for (int i = 0; const BoardPiece& piece : level.board) {
+        if (piece.isHidden) board.m_Hidden.push_back(i);
+        board.m_Items[i++] = templates.For(piece);
+    }
+
+    for (const ItemColor color : level.refill.colors)
+        board.m_CharacterTemplates.push_back(templates.squads.at(color));
+    for (const BoardPiece& gate : level.refill.gates)
+        board.m_GateTemplates.emplace_back(Template(templates.For(gate)));
+    board.m_GateSpawnProbability = level.refill.gateChance;
+    board.m_HiddenGateProbability = level.refill.hiddenChance;
+    board.m_MaxGateCount = level.refill.maxGates;
+    return board;
+}
+
+void BuildLink(GridManager& board, const BattleTemplates& templates, Ref<PulsingTextUIFX> counter) {
+    auto& line = board.Object().AddChild("LinkLine").Add<LineRenderer>();
+    line.Object().SetLocalRotation(Euler(90, 0, 0));
+    line.m_Width = 0.15f;
+    line.m_EdgeWidth = 0.04f;
+    line.m_EdgeColor = c_White;
+    line.m_IsOnTop = true;
+
+    auto& link = board.Object().Add<LinkManager>();
+    link.m_LineRenderer = line;
+    link.m_LinkColorsSO = templates.colors;
+    link.m_DefaultMaterial = {c_White, Shading::Unlit};
+    link.m_RainbowMaterial = {c_White, Shading::Rainbow};
+    link.m_PulsingText = counter;
+
+    auto& chain = board.Object().Add<ChainManager>();
+    chain.m_Speed = c_RunSpeed;
+    chain.m_GridManager = board;
+}
+
+SceneObject& HintMarker(GridManager& board, BattleLevel::Spot spot) {
+    SceneObject& marker = board.m_CellsParent->AddChild("HintMarker");
+    if (spot) {
+        marker.SetLocalPosition({spot->x, 0, spot->y});
+    } else {
+        marker.Add<CommanderMarker>().m_Board = board;
+    }
+    return marker;
+}
+
+TutorialData TutorialStep(GridManager& board, const BattleLevel::Hint& hint) {
+    return {
+        .m_Message = hint.text,
+        .m_TargetObject = HintMarker(board, hint.from),
+        .isDrag = hint.isDrag,
+        .m_DragObject = hint.isDrag ? &HintMarker(board, hint.to) : nullptr,
+        .m_Delay = hint.delay,
+        .isArrow = hint.showsArrow,
+        .isFocus1 = hint.showsFocus1,
+        .isFocus2 = hint.showsFocus2,
+    };
+}
+
+SceneObject& CameraPose(SceneObject& root, const Framing& framing) {
+    SceneObject& pose = root.AddChild("CameraPose");
+    pose.SetLocalPosition(framing.CameraPosition());
+    pose.SetLocalRotation(Framing::CameraRotation());
+    return pose;
+}
+
+// Unlike std::hash, the same on every platform.
+uint64_t SeedOf(std::string_view name) {
+    uint64_t seed = 0;
+    for (const char letter : name) seed = seed * 31 + static_cast<unsigned char>(letter);
+    return seed;
+}
+
+}  // namespace
+
+Template LevelTemplate(const std::string& name, const BattleLevel& level, const BattleTemplates& templates,
+                       Ref<PulsingTextUIFX> counter) {
+    return {name, [=](SceneObject& root) {
+                const Framing framing(level.board.Size());
+                const Dusk dusk(root);
+                BuildScenery(root, framing, dusk, SeedOf(name));
+                BuildSiege(root, level, framing, dusk, templates.blast);
+                GridManager& board = BuildBoard(root, level, templates);
+                BuildLink(board, templates, counter);
+
+                auto& object = root.Add<LevelObject>();
+                object.m_MoveCountTarget = level.health;
+                object.m_HardLevelModule = dusk.Module();
+                object.m_LevelCameraTransform = CameraPose(root, framing);
+                object.m_CameraFOV = Framing::c_FieldOfView;
+                for (const auto& hint : level.tutorial) object.m_TutorialData.push_back(TutorialStep(board, hint));
+            }};
+}

@@ -1,0 +1,181 @@
+#include "Scenes/Battle/Scenery.h"
+
+#include "Engine/Physics/BoxCollider.h"
+#include "Engine/Render/Billboard.h"
+#include "Engine/Scene/Random.h"
+#include "Scenes/Battle/Stage.h"
+#include "Scenes/Palette.h"
+
+using namespace Stage;
+
+namespace {
+
+struct Paint {
+    Color byDay;
+    Color atDusk;
+};
+
+constexpr Paint c_Meadow{Palette::c_Grass, Color::Hex(0x7563AE)};
+constexpr Paint c_DarkMeadow{Palette::c_DarkGrass, Color::Hex(0x6957A2)};
+constexpr Paint c_TroddenEdge{Color::Hex(0xB9DC80), Color::Hex(0x8470B6)};
+constexpr Paint c_Trodden{Color::Hex(0xE3D49C), Color::Hex(0x9A83BE)};
+constexpr Paint c_SlabShade{Color::Hex(0x74B556), Color::Hex(0x564690)};
+constexpr Paint c_Grout{Color::Hex(0xB89560), Color::Hex(0x6E5A80)};
+constexpr Color c_TorchGlow = Color::Hex(0xFFB040, 0.55f);
+
+constexpr float c_GroundSize = 80;
+// Flat things lie this far above each other, all of them just below the shadows.
+constexpr float c_CoatThickness = 0.004f;
+constexpr int c_Coats = 5;
+
+// A thing at a place on the screen; each is put on both sides, with a little play.
+struct Spot {
+    Vec2 place;
+    float scale = 1;
+};
+
+// Those beyond 0..1 are for taller and wider screens.
+constexpr Spot c_Trees[] = {
+    {{0.06f, 0.235f}, 1.05f}, {{0.15f, 0.165f}, 0.95f}, {{0.02f, 0.13f}, 1.1f},   {{0.25f, 0.085f}, 0.9f},
+    {{0.1f, 0.05f}, 1.1f},    {{0.36f, 0.01f}, 1},      {{0.2f, -0.03f}, 1.1f},   {{0.02f, -0.05f}, 1.1f},
+    {{0.42f, -0.09f}, 1.1f},  {{0.14f, -0.12f}, 1.15f}, {{-0.1f, 0.06f}, 1.1f},   {{-0.09f, 0.2f}, 1},
+    {{-0.12f, 0.35f}, 1.1f},  {{-0.1f, 0.55f}, 1},      {{-0.12f, 0.76f}, 1.05f}, {{-0.08f, 1}, 1},
+    {{0.06f, 1.12f}, 1},
+};
+constexpr Spot c_BushesAndRocks[] = {
+    {{0.17f, 0.235f}, 0.9f}, {{0.02f, 0.285f}, 1},    {{0.03f, 0.44f}, 0.9f}, {{0.05f, 0.58f}, 1},
+    {{0.02f, 0.72f}, 1},     {{0.04f, 0.93f}, 1.15f}, {{-0.08f, 0.44f}, 1},   {{-0.07f, 0.64f}, 0.9f},
+    {{-0.09f, 0.86f}, 1},    {{0.27f, 1.06f}, 1.1f},
+};
+constexpr Spot c_Plants[] = {
+    {{0.1f, 0.36f}},  {{0.21f, 0.19f}}, {{0.03f, 0.38f}}, {{0.33f, 0.07f}},  {{0.07f, 0.5f}}, {{0.06f, 0.66f}},
+    {{0.05f, 0.8f}},  {{0.14f, 0.9f}},  {{0.18f, 0.97f}}, {{0.38f, 0.98f}},  {{0.42f, 1.1f}}, {{0.15f, 1.04f}},
+    {{0.3f, 0.885f}}, {{0.12f, 0.28f}}, {{-0.05f, 0.3f}}, {{-0.04f, 0.79f}},
+};
+constexpr Spot c_Patches[] = {
+    {{0.05f, 0.2f}, 3.2f}, {{0.25f, 0.02f}, 3.6f}, {{-0.05f, 0.55f}, 3}, {{0.08f, 0.94f}, 2.6f}, {{0.35f, 1.1f}, 3},
+};
+constexpr Vec2 c_Fence{0.045f, 0.335f};
+constexpr Vec2 c_Standard{0.145f, 0.315f};
+constexpr Vec2 c_Yard{0.5f, 0.305f};
+constexpr float c_Play = 0.012f;
+
+class SceneryBuilder {
+public:
+    SceneryBuilder(SceneObject& level, const Framing& framing, const Dusk& dusk, uint64_t seed)
+        : m_Root(level.AddChild("Scenery")), m_Framing(framing), m_Dusk(dusk), m_Dice(seed) {}
+
+    void Build() {
+        Ground();
+        Slab();
+        for (const float side : {-1.0f, 1.0f}) {
+            m_Side = side;
+            Greenery();
+            Outpost();
+        }
+    }
+
+private:
+    void Ground() {
+        Coat("quad", c_Zero, Vec2(c_GroundSize), 0, c_Meadow);
+        auto& solid = m_Root.AddChild("Ground").Add<BoxCollider>(Vec3(c_GroundSize, 2, c_GroundSize));
+        solid.Object().SetLocalPosition(c_Up * (c_GrassHeight - 1));
+
+        const Vec2 yard = Vec2(6.2f, 3) * m_Framing.SceneryScale();
+        Coat("patch", m_Framing.GrassAt(c_Yard), yard * 1.16f, 2, c_TroddenEdge);
+        Coat("patch", m_Framing.GrassAt(c_Yard), yard, 3, c_Trodden);
+    }
+
+    void Slab() {
+        const Vec2 tiles = 2.0f * (m_Framing.SlabReach() - c_RimWidth);
+        Coat("quad", {0.05f, 0, -0.08f}, 2.0f * m_Framing.SlabReach(), 4, c_SlabShade);
+        Coat("quad", c_Zero, tiles, 0, c_Grout).SetLocalPosition(c_Up * -0.1f);
+        auto& solid =
+            m_Root.AddChild("Slab").Add<BoxCollider>(Vec3(tiles.x + 2 * c_RimWidth, 2, tiles.y + 2 * c_RimWidth));
+        solid.Object().SetLocalPosition(-c_Up);
+
+        for (int side = 0; side < 4; ++side) {
+            const Quat turn = Euler(0, 90.0f * static_cast<float>(side), 0);
+            const Vec2 size = side % 2 == 0 ? tiles : Vec2(tiles.y, tiles.x);
+            Rim("slab_edge", turn, {0, 0, -size.y / 2}).SetLocalScale({size.x, 1, 1});
+            Rim("slab_corner", turn, {-size.x / 2, 0, -size.y / 2});
+        }
+    }
+
+    void Greenery() {
+        for (const Spot& spot : c_Patches) {
+            Coat("patch", Loosely(spot.place), Vec2(spot.scale * m_Framing.SceneryScale()), 1, c_DarkMeadow)
+                .Rotate(c_Up * m_Dice.Range(0.0f, 360.0f));
+        }
+        for (const Spot& spot : c_Trees) Scatter(m_Root, Either("tree_round", "tree_pine"), spot, 1.5f);
+        for (const Spot& spot : c_BushesAndRocks) Scatter(m_Root, Either("bush", "rock"), spot, 1.1f);
+        for (const Spot& spot : c_Plants) Scatter(m_Dusk.DayOnly(), Either("flowers", "tuft"), spot, 0);
+    }
+
+    // A fence, and beside it a flag by day and a torch at dusk.
+    void Outpost() {
+        const Vec3 fence = Mirrored(c_Fence);
+        for (const float length : {0.0f, 1.0f}) {
+            Stand(m_Root, "fence", fence + c_Right * (m_Side * length * m_Framing.SceneryScale()), 1, 0);
+        }
+
+        const Vec3 standard = Mirrored(c_Standard);
+        Stand(m_Dusk.DayOnly(), "flag", standard, 1, 0.5f).Rotate(c_Up * (m_Side < 0 ? 180.0f : 0.0f));
+        SceneObject& flame = Stand(m_Dusk.DuskOnly(), "torch", standard, 1, 0.5f).AddChild("Glow");
+        flame.SetLocalPosition(c_Up * 1.1f);
+        auto& glow = flame.Add<Billboard>();
+        glow.m_Sprite = Sprite::Load("glow");
+        glow.m_Color = c_TorchGlow;
+        glow.m_Size = Vec2(1.7f);
+    }
+
+    SceneObject& Coat(const std::string& model, Vec3 centre, Vec2 size, int coat, Paint paint) {
+        centre.y = c_GrassHeight - c_CoatThickness * static_cast<float>(c_Coats - coat);
+        ModelRenderer& renderer = AddModel(m_Root, model, centre);
+        renderer.Object().SetLocalScale({size.x, 1, size.y});
+        m_Dusk.Paint(renderer, paint.byDay, paint.atDusk);
+        return renderer.Object();
+    }
+
+    SceneObject& Rim(const std::string& model, Quat turn, Vec3 unturnedPosition) {
+        ModelRenderer& renderer = AddModel(m_Root, model, turn * unturnedPosition);
+        renderer.Object().SetLocalRotation(turn);
+        m_Dusk.Darken(renderer);
+        return renderer.Object();
+    }
+
+    // Leaves out what would touch the slab.
+    void Scatter(SceneObject& parent, const std::string& model, const Spot& spot, float shadow) {
+        const Vec3 position = Loosely(spot.place);
+        const float scale = spot.scale * m_Dice.Range(0.92f, 1.08f);
+        const float radius = Model::Load(model)->Bounds().max.x * scale * m_Framing.SceneryScale();
+        const Vec2 clearance = glm::abs(Vec2(position.x, position.z)) - m_Framing.SlabReach();
+        if (clearance.x < radius && clearance.y < radius) return;
+        Stand(parent, model, position, scale, shadow).Rotate(c_Up * m_Dice.Range(-25.0f, 25.0f));
+    }
+
+    SceneObject& Stand(SceneObject& parent, const std::string& model, Vec3 position, float scale, float shadow) {
+        ModelRenderer& renderer = AddModel(parent, model, position, scale * m_Framing.SceneryScale());
+        m_Dusk.Darken(renderer);
+        if (shadow > 0) AddShadow(renderer.Object(), Vec2(shadow), c_GrassHeight);
+        return renderer.Object();
+    }
+
+    // Places are given for the left side.
+    Vec3 Mirrored(Vec2 place) const { return m_Framing.GrassAt({m_Side < 0 ? place.x : 1 - place.x, place.y}); }
+    Vec3 Loosely(Vec2 place) { return Mirrored(place + Vec2(m_Dice.InsideUnitSphere()) * c_Play); }
+    const char* Either(const char* first, const char* second) { return m_Dice.Value() < 0.55f ? first : second; }
+
+    SceneObject& m_Root;
+    const Framing& m_Framing;
+    const Dusk& m_Dusk;
+    RandomStream m_Dice;
+    // -1 on the left, 1 on the right.
+    float m_Side = -1;
+};
+
+}  // namespace
+
+void BuildScenery(SceneObject& level, const Framing& framing, const Dusk& dusk, uint64_t seed) {
+    SceneryBuilder(level, framing, dusk, seed).Build();
+}

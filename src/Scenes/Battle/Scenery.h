@@ -1,0 +1,10 @@
+// The ground, the slab under the board, and the trees, rocks and fences that frame the field.
+#pragma once
+
+#include <cstdint>
+
+#include "Scenes/Battle/Dusk.h"
+#include "Scenes/Battle/Framing.h"
+
+// `seed` varies the scenery from level to level; the game's own random numbers are left alone.
+void BuildScenery(SceneObject& level, const Framing& framing, const Dusk& dusk, uint64_t seed);

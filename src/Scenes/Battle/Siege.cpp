@@ -1,0 +1,160 @@
+#include "Scenes/Battle/Siege.h"
+
+#include "Engine/Physics/BoxCollider.h"
+#include "Engine/Physics/SphereCollider.h"
+#include "Engine/Render/Billboard.h"
+#include "Game/Pelloran/EnemySystem/Enemy_Castle.h"
+#include "Game/Pelloran/EnemySystem/Enemy_Soldier.h"
+#include "Game/Pelloran/EnemySystem/SoldierLandingZone.h"
+#include "Game/Pelloran/EnemySystem/SoldiersAttackManager.h"
+#include "Scenes/Battle/BattleParticles.h"
+#include "Scenes/Battle/HealthTag.h"
+#include "Scenes/Battle/Stage.h"
+#include "Scenes/Palette.h"
+
+using namespace Stage;
+
+namespace {
+
+// Places on the screen.
+constexpr Vec2 c_CastleGate{0.5f, 0.295f};
+constexpr Vec2 c_TowerBesideCastle{0.83f, 0.27f};
+constexpr Vec2 c_TowerAlone{0.5f, 0.24f};
+constexpr float c_FrontRank = 0.335f;
+constexpr float c_RankSpacing = 0.018f;
+constexpr float c_FileSpacing = 0.11f;
+constexpr Vec2 c_LandingFarCorner{0.78f, 0.352f};
+
+constexpr int c_FootSoldiersPerRank = 6;
+// The citadel is taller, and would reach under the level's title at full size.
+constexpr float c_CitadelScale = 0.92f;
+constexpr float c_LandingMargin = 0.3f;
+
+EnemyArcher& AddArcher(SceneObject& parent, Vec3 position) {
+    const ModelRenderer& figure = AddModel(parent, "archer", position);
+    SceneObject& object = figure.Object();
+    object.SetLocalRotation(Euler(0, 180, 0));
+
+    auto& archer = object.Add<EnemyArcher>();
+    archer.m_Animator = object.Get<Animator>();
+    archer.m_ArrowSpawnPoint = object.AddChild("ArrowSpawn");
+    archer.m_ArrowSpawnPoint->SetLocalPosition(figure.GetModel()->NodePosition("ArrowSpawn"));
+    archer.m_ArrowHeight = 2.5f;
+    archer.m_ArrowDelay = 0.35f;
+    archer.m_ArrowDuration = 0.55f;
+    archer.m_ParticleColor = Palette::c_Enemy;
+    return archer;
+}
+
+void AddArcherTower(SceneObject& parent, Vec3 position, float scale) {
+    const ModelRenderer& tower = AddModel(parent, "stand", position, scale);
+    AddShadow(tower.Object(), Vec2(1.6f), c_GrassHeight);
+    AddArcher(tower.Object(), c_Up * tower.GetModel()->Bounds().max.y);
+}
+
+WorldLabel& AddBanner(SceneObject& castle, Vec3 position, int health) {
+    // The cloth comes first, so that the number is drawn over it, and then hangs below the label to shrink with it.
+    auto& cloth = castle.AddChild("Banner").Add<Billboard>();
+    cloth.m_Sprite = Sprite::Load("castle_banner");
+    cloth.m_Size = cloth.m_Sprite->size / 125.0f;
+    cloth.m_IsOnTop = true;
+
+    WorldLabel& label = AddLabel(castle, std::to_string(health), position, 0.66f);
+    cloth.Object().SetParent(&label.Object(), false);
+    return label;
+}
+
+void AddRuins(Enemy_Castle& castle, const Model& pieces, const Dusk& dusk) {
+    SceneObject& ruins = castle.Object().AddChild("Ruins");
+    ruins.SetActive(false);
+    castle.m_FracturedModel = ruins;
+    AddCollapse(ruins, pieces.Bounds().Size().x);
+
+    for (const auto& [model, position] : pieces.Pieces()) {
+        ModelRenderer& renderer = AddModel(ruins, *model, position);
+        dusk.Darken(renderer);
+        SceneObject& piece = renderer.Object();
+        piece.SetLayer(c_DebrisLayer);
+        piece.Add<BoxCollider>(model->Bounds().Size() * 0.8f).m_Center = model->Bounds().Center();
+        piece.Add<RigidBody>().m_AngularDrag = 4;
+        castle.m_CastleFractures.emplace_back(piece.Add<CastleFracture>());
+    }
+}
+
+void AddCastle(SceneObject& enemies, const BattleLevel& level, const Framing& framing, const Dusk& dusk) {
+    const std::string name = level.castle->isCitadel ? "castle_boss" : "castle";
+    const Model& model = *Model::Load(name);
+    const float scale = framing.SceneryScale() * (level.castle->isCitadel ? c_CitadelScale : 1);
+    const Vec3 size = model.Bounds().Size();
+
+    SceneObject& object = enemies.AddChild("Castle");
+    object.SetLocalPosition(framing.GrassAt(c_CastleGate) + c_Forward * (size.z / 2 * scale));
+    object.SetLocalScale(scale);
+    object.Add<BoxCollider>(size * Vec3(0.95f, 1, 0.85f)).m_Center = model.Bounds().Center();
+
+    auto& castle = object.Add<Enemy_Castle>();
+    castle.m_Health = level.castle->health;
+    castle.m_ExplosionForce = 150 * std::sqrt(scale);
+    castle.m_DebrisDuration = 2.5f;
+    castle.m_HealthText = AddBanner(object, model.NodePosition("Banner"), castle.m_Health);
+    if (level.isArcherOnWall) castle.m_Archer = AddArcher(object, model.NodePosition("Archer"));
+
+    ModelRenderer& walls = AddModel(object, name);
+    dusk.Darken(walls);
+    AddShadow(walls.Object(), Vec2(size.x, size.z) * 1.45f, c_GrassHeight);
+    castle.m_DefaultModel = walls.Object();
+    AddRuins(castle, *Model::Load(name + "_pieces"), dusk);
+}
+
+void AddFootSoldier(SceneObject& enemies, int health, Vec3 position, float scale, const Template& blast) {
+    SceneObject& object = AddModel(enemies, "enemy_soldier", position, scale).Object();
+    AddShadow(object, Vec2(0.8f), c_GrassHeight);
+    object.Add<SphereCollider>(0.33f).m_Center = c_Up * 0.25f;
+
+    auto& soldier = object.Add<Enemy_Soldier>();
+    soldier.m_Health = health;
+    soldier.m_DestroyedParticle = blast;
+    soldier.m_Color = Palette::c_Enemy;
+    if (health > 1) object.Add<HealthTag>().m_Label = AddLabel(object, std::to_string(health), c_Up * 1.35f, 0.45f);
+}
+
+// Centred before the gate; a second rank stands in the gaps of the first.
+void AddFootSoldiers(SceneObject& enemies, const std::vector<int>& healths, const Framing& framing,
+                     const Template& blast) {
+    const int count = static_cast<int>(healths.size());
+    const bool hasTwoRanks = count > c_FootSoldiersPerRank;
+    for (int i = 0; i < count; ++i) {
+        const float file = (static_cast<float>(i) - static_cast<float>(count - 1) / 2) / (hasTwoRanks ? 2 : 1);
+        const float rank = hasTwoRanks && i % 2 == 1 ? 1 : 0;
+        const Vec3 position = framing.GrassAt({0.5f + file * c_FileSpacing, c_FrontRank - rank * c_RankSpacing});
+        AddFootSoldier(enemies, healths[static_cast<size_t>(i)], position, framing.SceneryScale(), blast);
+    }
+}
+
+// Between the slab and the foot soldiers.
+void AddLandingZone(SceneObject& siege, const Framing& framing) {
+    const Vec3 far = framing.GrassAt(c_LandingFarCorner);
+    const float near = std::min(framing.SlabReach().y + c_LandingMargin, far.z);
+    auto& zone = siege.Add<SoldierLandingZone>();
+    zone.m_LandingSize = {2 * far.x, 1, far.z - near};
+    zone.m_LandingCenter = {0, c_GrassHeight + 0.5f, (far.z + near) / 2};
+    zone.m_RandomRange = far.x;
+}
+
+}  // namespace
+
+void BuildSiege(SceneObject& root, const BattleLevel& level, const Framing& framing, const Dusk& dusk,
+                const Template& blast) {
+    SceneObject& siege = root.AddChild("Siege");
+    siege.Add<SoldiersAttackManager>().m_MultipliedJumpDelay = 0.04f;
+    AddLandingZone(siege, framing);
+
+    SceneObject& enemies = siege.AddChild("Enemies");
+    enemies.Add<EnemyManager>();
+    if (level.castle) AddCastle(enemies, level, framing, dusk);
+    AddFootSoldiers(enemies, level.footSoldiers, framing, blast);
+    if (!level.isArcherOnWall) {
+        const Vec3 position = framing.GrassAt(level.castle ? c_TowerBesideCastle : c_TowerAlone);
+        AddArcherTower(siege, position, framing.SceneryScale());
+    }
+}
