@@ -15,6 +15,8 @@ constexpr const char* c_FontPath = "fonts/Dosis-ExtraBold.otf";
 constexpr std::u32string_view c_Characters =
     U" !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~∞×−…’";
 constexpr char32_t c_Fallback = U'?';
+// The letters' edges eat into the gaps between words.
+constexpr float c_ExtraWordGap = 0.06f;
 // FreeType measures in 64ths of a pixel.
 constexpr float c_UnitsPerTexel = 64;
 constexpr float c_UnitsPerFontSize = c_UnitsPerTexel * Font::c_FieldResolution;
@@ -30,7 +32,7 @@ public:
         FT_Library library = nullptr;
         Check(FT_Init_FreeType(&library));
         m_Library.reset(library);
-        Check(FT_Property_Set(library, "sdf", "spread", &Font::c_FieldSpread));
+        Check(FT_Property_Set(library, "bsdf", "spread", &Font::c_FieldSpread));
         Check(FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(file.data()),
                                  static_cast<FT_Long>(file.size()), 0, &m_Face));
         Check(FT_Set_Pixel_Sizes(m_Face, 0, Font::c_FieldResolution));
@@ -56,7 +58,10 @@ private:
 
 Glyph Measure(size_t index, const FT_Glyph_Metrics& metrics) {
     Glyph glyph{.index = index, .advance = static_cast<float>(metrics.horiAdvance) / c_UnitsPerFontSize};
-    if (metrics.width == 0) return glyph;
+    if (metrics.width == 0) {
+        glyph.advance += c_ExtraWordGap;
+        return glyph;
+    }
 
     const Vec2 corner(metrics.horiBearingX, metrics.horiBearingY - metrics.height);
     const Vec2 min = glm::floor(corner / c_UnitsPerTexel) - Vec2(Font::c_FieldSpread);
@@ -99,6 +104,8 @@ float Font::Kerning(const Glyph& left, const Glyph& right) const {
 std::vector<uint8_t> Font::DrawField(const Glyph& glyph) const {
     const Face face(m_File);
     FT_GlyphSlot slot = face.Load(c_Characters[glyph.index]);
+    // A field is made many times faster from the glyph's picture than from its curves.
+    Check(FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL));
     Check(FT_Render_Glyph(slot, FT_RENDER_MODE_SDF));
 
     const FT_Bitmap& bitmap = slot->bitmap;
