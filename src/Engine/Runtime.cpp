@@ -7,6 +7,7 @@
 #include "Engine/Canvas/CanvasSystem.h"
 #include "Engine/Input/InputQueue.h"
 #include "Engine/Motion/TweenPlayer.h"
+#include "Engine/Physics/ColliderPointer.h"
 #include "Engine/Physics/Simulation/PhysicsWorld.h"
 #include "Engine/Render/Animated.h"
 #include "Engine/Scene/PerRun.h"
@@ -45,7 +46,7 @@ void Runtime::Frame(double seconds, const Callback& draw) {
     m_Scene->RunFirstFrameSteps();
     StepPhysics();
     System<CanvasPointer>().Step();
-    // [physics] pointer events on colliders
+    System<ColliderPointer>().Step();
     m_Scene->RunFrameSteps();
     m_Scene->Sequences().Step();
     System<TweenPlayer>().Step();

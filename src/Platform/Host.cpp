@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "Engine/Assets/Assets.h"
+#include "Platform/SoundOutput.h"
 
 namespace {
 
@@ -36,6 +37,8 @@ Host::Host(const std::string& title, RuntimeSettings settings, std::optional<Vec
 }
 
 void Host::Run() {
+    // Only play in real time is heard.
+    SoundOutput sound;
     auto lastFrame = Clock::now();
     auto nextFrame = lastFrame;
     for (m_Events.Deliver(); !m_Events.WasClosed() && !s_IsToldToQuit; m_Events.Deliver()) {
