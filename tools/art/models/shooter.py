@@ -4,10 +4,10 @@ from .mesh import join
 from .model import PAINT, Material, prop
 from .palette import (
     CREAM, DARK_WOOD, DEEP_GOLD, GOLD, INK, IRON, RED, ROYAL, STEEL, WHITE, WOOD, darker, lighter,
-    mix,
+    mix, rgb,
 )
 from .shapes import (
-    ball, block, box, facing_player, geoball, lathe, lozenge, lying, plate, rectangle, tube,
+    ball, block, box, facing_player, geoball, lathe, loft, lozenge, lying, plate, rectangle, tube,
 )
 
 TINT = Material("Tint")
@@ -116,6 +116,26 @@ def stand():
     return prop("stand", boards + courses + block(0.98, 0.11, 0.98, DARK_WOOD, 0.015))
 
 
+def plank():
+    """A unit beam along x, with iron at its ends, to be stretched long and thin."""
+    boards = join(
+        box(0.98, 1, 0.49, lighter(WOOD, 0.2 + 0.12 * i), 0.02).move(z=0.5 * i - 0.25) for i in (0, 1)
+    )
+    return prop("plank", boards + box(0.04, 1.08, 1.02, IRON).move(0.44).paired())
+
+
+def sky(name, colours):
+    """A unit backdrop that stands on y = 0 and runs through the colours from the horizon up."""
+    heights = (0, 0.16, 0.4, 1)
+    bands = join(
+        loft([[(-0.5, y, 0), (0.5, y, 0)] for y in heights[i : i + 2]], closed=False).fade(
+            rgb(colours[i]), rgb(colours[i + 1])
+        )
+        for i in range(3)
+    )
+    return prop(name, {Material("Sky", unlit=True): bands})
+
+
 def cannon():
     """The barrel's axis is 0.55 above the ground, and its mouth is at z = 1."""
     cascabel = lathe([(0, -0.78), (0.09, -0.74), (0.1, -0.66), (0.06, -0.6)], 10, GOLD)
@@ -137,5 +157,7 @@ def cannon():
 
 
 def models():
-    yield from (crate(), barrel(), dummy(), turret(), stand(), cannon())
+    yield from (crate(), barrel(), dummy(), turret(), stand(), plank(), cannon())
+    yield sky("sky_day", ("#E4F7FF", "#A5DFFF", "#5DB8F8", "#3F97F0"))
+    yield sky("sky_dusk", ("#FFC98A", "#F58E9B", "#7A56B8", "#35307A"))
     yield prop("cannonball", geoball(0.5, divisions=3).fade(darker(IRON, 0.5), lighter(IRON, 0.15)))

@@ -1,0 +1,55 @@
+#include "Scenes/Shooter/Cannon.h"
+
+#include "Engine/Motion/Tweens.h"
+#include "Engine/Physics/Collider.h"
+#include "Engine/Physics/RigidBody.h"
+#include "Engine/Render/ModelRenderer.h"
+#include "Engine/Render/TrailRenderer.h"
+
+namespace {
+
+// The time that a ball takes to the front of the arena.
+constexpr float c_MergeSeconds = 0.165f;
+// Drawn at its true size, a ball is hard to follow.
+constexpr float c_BallLookScale = 1.25f;
+// Enough to roll a ball out of the arena after it has hit a stand.
+constexpr float c_BallBounciness = 0.1f;
+constexpr float c_Recoil = 0.4f;
+constexpr float c_RecoverySeconds = 0.35f;
+// The gun shows only this share of the aim's rise, since its wheels tilt with it.
+constexpr float c_ShownRise = 0.35f;
+
+}  // namespace
+
+void Cannon::OnCreated() { m_Shooter->OnShot.Subscribe(this, &Cannon::OnShot); }
+
+void Cannon::OnShot(SceneObject& ball) {
+    Kick(ball.Position() + ball.Require<RigidBody>().Velocity() * c_MergeSeconds - Object().Position());
+    ball.Require<Collider>().m_Bounciness = c_BallBounciness;
+
+    SceneObject& look = ball.AddChild("Look");
+    look.SetLocalScale(c_BallLookScale);
+    look.SetPosition(m_Smoke->Object().Position());
+    look.Add<ModelRenderer>(Model::Load("cannonball"));
+    auto& trail = look.Add<TrailRenderer>();
+    trail.m_Seconds = 0.12f;
+    trail.m_Width = 0.26f;
+    trail.m_Color = c_White.WithAlpha(0.7f);
+
+    // A ball that strikes early starts to spin, which would fling a look that is still apart from it.
+    const Ref<SceneObject> body = ball;
+    const Vec3 offset = look.Position() - ball.Position();
+    Tweens::Value(
+        this, look, [] { return 1.0f; },
+        [body, offset, &look](float share) { look.SetPosition(body->Position() + offset * share); }, 0,
+        c_MergeSeconds)
+        .SetEase(Ease::Linear);
+}
+
+void Cannon::Kick(Vec3 aim) {
+    Object().SetRotation(LookRotation({aim.x, std::max(aim.y, 0.0f) * c_ShownRise, aim.z}));
+    Tweens::Kill(*m_Gun);
+    m_Gun->SetLocalPosition(-c_Forward * c_Recoil);
+    Tweens::LocalMove(this, *m_Gun, c_Zero, c_RecoverySeconds);
+    m_Smoke->Play();
+}

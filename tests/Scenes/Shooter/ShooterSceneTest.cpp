@@ -1,0 +1,151 @@
+#include "Engine/Physics/Physics.h"
+#include "Engine/Physics/RigidBody.h"
+#include "Engine/Render/Lighting.h"
+#include "Game/Core/Data/SaveLoadManager.h"
+#include "Game/ShooterGame/ShooterGameManager.h"
+#include "Scenes/GameScene.h"
+#include "Scenes/Shooter/Arena.h"
+#include "Support/RuntimeTest.h"
+#include "Support/SoundLog.h"
+#include "playtest/OnScreen.h"
+
+namespace {
+
+using State = ShooterGameManager::GameState;
+
+constexpr int c_Tutorial = 0;
+constexpr int c_Pyramid = 1;
+constexpr int c_Hard = 6;
+constexpr int c_Boss = 9;
+constexpr const char* c_Caption = "Tap the targets to knock them all down!";
+constexpr Vec2 c_Sky{20, 700};
+
+class ShooterSceneTest : public RuntimeTest {
+protected:
+    void Open(int level) {
+        Restart();
+        Velmora::Core::SaveLoadManager().SaveGameData({.level = level, .softCurrency = 0});
+        OpenScene(SceneKind::Shooter);
+        Play(5);
+    }
+
+    static ShooterGameManager& Game() { return *Ref<ShooterGameManager>(Scene::Find<ShooterGameManager>()); }
+    static int Coins() { return Game().GetGameData().Get<int>("softCurrency"); }
+    static size_t Balls() { return Game().m_Shooter->Object().Children().size(); }
+    static Vec2 ScreenPoint(const SceneObject& object) { return Camera::Main()->WorldToScreen(object.Position()); }
+
+    void Shoot(const SceneObject& target) {
+        Tap(ScreenPoint(target));
+        Play(0.4);
+    }
+
+    // One ball after the other at the middle of what is left, the newest target first.
+    bool ShootUntilWon() {
+        for (int shots = 0; shots < 40 && !Game().Targets().empty(); ++shots) Shoot(*Game().Targets().back());
+        return Game().GetGameState() == State::Win;
+    }
+};
+
+TEST_F(ShooterSceneTest, TheTutorialLetsOnlyItsTargetBeShotFirstAndEachTargetPaysOnce) {
+    Open(c_Tutorial);
+    const auto targets = Game().Targets();
+    ASSERT_EQ(targets.size(), 3u);
+    EXPECT_TRUE(OnScreen::Shows(c_Caption));
+    SoundLog sounds;
+    Tap(ScreenPoint(*targets[0]));
+    EXPECT_EQ(Balls(), 0u);
+    Tap(c_Sky);
+    EXPECT_EQ(Balls(), 1u);
+    EXPECT_THAT(sounds.TakeNames(), testing::ElementsAre("Shoot"));
+
+    Tap(ScreenPoint(*targets[1]));
+    Shoot(*targets[1]);
+    EXPECT_EQ(Coins(), 10);
+    EXPECT_FALSE(OnScreen::Shows(c_Caption));
+
+    Shoot(*targets[0]);
+    EXPECT_EQ(Game().GetGameState(), State::Started);
+    Shoot(*targets[2]);
+    EXPECT_EQ(Game().GetGameState(), State::Win);
+    EXPECT_EQ(Coins(), 30);
+
+    sounds.Take();
+    Tap(c_Sky);
+    EXPECT_THAT(sounds.TakeNames(), testing::IsEmpty());
+    TapButton("NextButton");
+    EXPECT_TRUE(PlayUntil([] { return Game().Targets().size() == 6; }));
+}
+
+TEST_F(ShooterSceneTest, TapsOnTheInterfaceOrBehindItFireNothingAndMissesAreRemoved) {
+    Open(c_Pyramid);
+    TapButton("SettingsButton");
+    Tap(c_Sky);
+    EXPECT_EQ(Balls(), 0u);
+    TapButton("SettingsCloseButton");
+    EXPECT_EQ(Balls(), 0u);
+
+    Play(1);
+    Tap(c_Sky);
+    EXPECT_EQ(Balls(), 1u);
+    Play(1);
+    EXPECT_EQ(Balls(), 0u);
+}
+
+TEST_F(ShooterSceneTest, ABallInTheAirLeavesWithItsLevel) {
+    for (const char* button : {"RestartButton", "HomeButton"}) {
+        Open(c_Pyramid);
+        Tap(ScreenPoint(*Game().Targets().back()));
+        TapButton(button);
+        EXPECT_EQ(Balls(), 0u) << button;
+        Play(2);
+        EXPECT_EQ(Coins(), 0) << button;
+        EXPECT_EQ(Game().Targets().size(), Scene::FindAll<ShooterGameTarget>().size()) << button;
+    }
+}
+
+TEST_F(ShooterSceneTest, ABossLevelTakesNoShotUntilItIsAccepted) {
+    Open(c_Boss);
+    const size_t count = Game().Targets().size();
+    Tap(c_Sky);
+    EXPECT_EQ(Balls(), 0u);
+    TapButton("BossQuestionOkButton");
+    Play(1);
+    EXPECT_EQ(Game().Targets().size(), count);
+    EXPECT_TRUE(ShootUntilWon());
+}
+
+class ShooterLevelTest : public ShooterSceneTest, public testing::WithParamInterface<int> {
+protected:
+    ShooterLevelTest() {
+        Open(GetParam());
+        if (GetParam() == c_Boss) TapButton("BossQuestionOkButton");
+        Play(2);
+        if (GetParam() == c_Tutorial) Shoot(*Game().Targets()[1]);
+    }
+};
+
+TEST_P(ShooterLevelTest, StandsStillInViewAndIsWonByTaps) {
+    EXPECT_EQ(Lighting::Current().m_LitTone != Lighting().m_LitTone, GetParam() == c_Hard);
+    for (const auto& target : Game().Targets()) {
+        EXPECT_GT((target->Rotation() * c_Up).y, 0.999f);
+        EXPECT_EQ(target->Require<RigidBody>().Velocity(), c_Zero);
+        const auto seen =
+            Physics::Raycast(Camera::Main()->ScreenRay(ScreenPoint(*target)), 100, ~MaskOf(Arena::c_WallLayer));
+        EXPECT_EQ(&seen.value().collider->Object(), target.Get());
+    }
+    EXPECT_TRUE(ShootUntilWon());
+}
+
+TEST_P(ShooterLevelTest, CanStillBeWonOnATallScreenWhenEverythingHasBeenThrownAbout) {
+    m_Runtime->SetScreenSize({450, 1050});
+    for (const auto& body : Scene::FindAll<RigidBody>()) body->SetVelocity(Random::InsideUnitSphere() * 20.0f);
+    Play(6);
+    for (const auto& target : Game().Targets()) {
+        EXPECT_TRUE((Bounds2{{0, 150}, {450, 900}}.Contains(ScreenPoint(*target))));
+    }
+    EXPECT_TRUE(ShootUntilWon());
+}
+
+INSTANTIATE_TEST_SUITE_P(Campaign, ShooterLevelTest, testing::Range(0, 10));
+
+}  // namespace
