@@ -1,0 +1,408 @@
+#include <climits>
+#include <regex>
+
+#include "Game/Core/AudioManager.h"
+#include "Game/Progression/LivesSystem/LivesManager.h"
+#include "Game/Session/VMRProjectDebugger.h"
+#include "SessionFixture.h"
+
+using OnScreen::FindButton;
+using OnScreen::Shows;
+using OnScreen::Texts;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsSupersetOf;
+
+namespace {
+
+// Longer than any pause of the session.
+constexpr double c_Settle = 5;
+
+class SessionTest : public SessionFixture {
+protected:
+    void OpenAndCloseSettings() {
+        TapButton("SettingsButton");
+        TapButton("SettingsCloseButton");
+    }
+};
+
+TEST_F(SessionTest, AFirstRunIsWonPaidAndGoesOnToTheNextLevel) {
+    Open();
+    EXPECT_THAT(Texts(), IsSupersetOf({"Level 1", "300", c_FirstHint}));
+    EXPECT_EQ(Saved().softCurrency, 300);
+
+    Win();
+    EXPECT_FALSE(TakesTouches());
+    WaitForText("Victory!");
+    EXPECT_EQ(Saved().level, Second);
+    EXPECT_EQ(Saved().softCurrency, 300 + c_Reward);
+    EXPECT_THAT(Saved().version, testing::StartsWith("v1."));
+
+    DoubleTap("NextButton");
+    Play(c_Settle);
+    EXPECT_THAT(Texts(), IsSupersetOf({"Level 2", "325"}));
+    EXPECT_FALSE(Shows("Victory!") || Shows(c_FirstHint));
+    EXPECT_EQ(CountReports("LevelStart"), 2);
+
+    Open();
+    EXPECT_THAT(Texts(), IsSupersetOf({"Level 2", "325"}));
+}
+
+TEST_F(SessionTest, ARetryStartsTheLevelAfreshAndCountsOnce) {
+    Open({{.level = Second}});
+    const auto lost = LiveLevel();
+    Lose();
+    WaitForText("Level Failed");
+    DoubleTap("RetryButton");
+    Interface().OnRestart.Raise();
+    Play(1);
+
+    EXPECT_FALSE(lost || Shows("Level Failed"));
+    EXPECT_EQ(Saved().attemptNumber, 1);
+    Win();
+    WaitForText("Victory!");
+    EXPECT_EQ(Saved().attemptNumber, 0);
+}
+
+TEST_F(SessionTest, AReviveForCoinsIsChargedOnceAndPlaysOn) {
+    Open({{.level = Second, .softCurrency = 450}});
+    const auto level = LiveLevel();
+    Lose();
+    DoubleTap("ReviveButton");
+    Interface().OnRevive.Raise(200, ReviveType::Currency);
+    Play(2);
+
+    EXPECT_EQ(Saved().softCurrency, 250);
+    EXPECT_THAT(Texts(), IsSupersetOf({"Level 2", "250", "5"}));
+    EXPECT_TRUE(level);
+    Win();
+}
+
+TEST_F(SessionTest, AReviveForAnAdNeedsTheWholeAd) {
+    Open({{.level = Second, .softCurrency = 199}});
+    Lose();
+    TapButton("ReviveButton");
+    TapButton("ReviveAdButton");
+    TapButton("CloseAd");
+    Play(c_Settle);
+    EXPECT_TRUE(Shows("Level Failed"));
+
+    TapButton("ReviveAdButton");
+    WaitFor(State::Started);
+    EXPECT_EQ(Saved().softCurrency, 199);
+    EXPECT_EQ(Interface().GetHealth(), 5);
+}
+
+TEST_F(SessionTest, SettingsPauseThePlayAndLastToTheNextRun) {
+    Open();
+    TapButton("SettingsButton");
+    EXPECT_EQ(Game().GetGameState(), State::Paused);
+    EXPECT_FALSE(TakesTouches());
+    TapButton("MusicLever");
+    EXPECT_EQ(Saved().settings, (Velmora::Core::SettingsData{.musicEnabled = false}));
+    TapButton("SettingsCloseButton");
+    EXPECT_TRUE(Game().CanMove() && TakesTouches());
+
+    Open();
+    EXPECT_FALSE(Velmora::Core::AudioManager::MusicOn());
+    EXPECT_TRUE(Velmora::Core::AudioManager::SoundOn());
+}
+
+TEST_F(SessionTest, HomeLeavesTheLevelAndPlayStartsItAgainOnce) {
+    Open({{.level = Second}});
+    DoubleTap("HomeButton");
+    Play(2);
+    EXPECT_FALSE(LiveLevel() || FindButton("RestartButton") || TakesTouches());
+    EXPECT_THAT(Texts(), IsSupersetOf({"Level 2", "2", "3"})) << "the play button and the map";
+    EXPECT_EQ(Saved().attemptNumber, 1);
+
+    DoubleTap("PlayButton");
+    Interface().OnLevelStartFromMainMenu.Raise();
+    Play(2);
+    EXPECT_FALSE(FindButton("PlayButton") || Shows("Leaderboard"));
+    EXPECT_THAT(Texts(), IsSupersetOf({"Level 2", "300"}));
+    EXPECT_EQ(CountReports("LevelStart"), 2);
+    Win();
+}
+
+TEST_F(SessionTest, NothingUndoesAWin) {
+    Open({{.level = Second}});
+    Win();
+    OpenAndCloseSettings();
+    TapButton("RestartButton");
+    TapButton("HomeButton");
+    EXPECT_EQ(Game().GetGameState(), State::Win);
+    EXPECT_FALSE(TakesTouches());
+
+    TapButton("NextButton");
+    Interface().OnOpenMainMenu.Raise(false);
+    Interface().OnDirectRestart.Raise();
+    WaitForText("Boss Level");
+    EXPECT_EQ(Saved().level, Boss);
+    EXPECT_EQ(Saved().attemptNumber, 0);
+    EXPECT_EQ(Saved().softCurrency, 300 + c_Reward);
+}
+
+TEST_F(SessionTest, SettingsDoNotUndoALoss) {
+    Open({{.level = Second}});
+    Lose();
+    OpenAndCloseSettings();
+    EXPECT_EQ(Game().GetGameState(), State::Fail);
+    EXPECT_FALSE(TakesTouches());
+
+    // The fail panel takes an open window away, so a revive must not come back paused.
+    TapButton("SettingsButton");
+    TapButton("ReviveButton");
+    EXPECT_EQ(Game().GetGameState(), State::Started);
+}
+
+TEST_F(SessionTest, RestartAndHomeCancelAPendingFail) {
+    for (const std::string button : {"RestartButton", "HomeButton"}) {
+        Open({{.level = Second}});
+        const auto lost = LiveLevel();
+        Lose();
+        TapButton(button);
+        Play(c_Settle);
+        EXPECT_FALSE(lost || Shows("Level Failed")) << button;
+        EXPECT_EQ(Saved().attemptNumber, 1);
+        EXPECT_EQ(Game().CanMove(), button == "RestartButton");
+    }
+}
+
+TEST_F(SessionTest, SettingsInTheMiddleOfAMoveNeitherGiveInputBackNorDropTheLoss) {
+    Open({{.level = Second}});
+    Move(1);
+    OpenAndCloseSettings();
+    EXPECT_EQ(Game().GetGameState(), State::Started);
+    EXPECT_FALSE(TakesTouches());
+
+    TapButton("SettingsButton");
+    Play(2 * c_Settle);
+    EXPECT_EQ(Game().GetGameState(), State::Paused);
+    TapButton("SettingsCloseButton");
+    EXPECT_EQ(Game().GetGameState(), State::Fail);
+    WaitForText("Level Failed");
+}
+
+TEST_F(SessionTest, AHintThatIsStillWaitingEndsWithItsLevel) {
+    const auto appears = [this] { return PlayUntil([] { return Shows(c_SecondHint); }, c_Settle); };
+    Open();
+    Move(1);
+    EXPECT_FALSE(Shows(c_FirstHint));
+    EXPECT_TRUE(appears());
+
+    Open();
+    Move(1);
+    TapButton("RestartButton");
+    EXPECT_FALSE(appears());
+    EXPECT_TRUE(Shows(c_FirstHint));
+
+    Win();
+    EXPECT_FALSE(appears());
+}
+
+TEST_F(SessionTest, ABossLevelWaitsBehindItsQuestionAndStartsOnce) {
+    Open({{.level = Boss}});
+    const size_t cells = Scene::FindAll<GridCell>().size();
+    EXPECT_EQ(cells, 12u);
+    EXPECT_TRUE(Shows("Boss Level"));
+    Interface().OnSettingsActive.Raise(true);
+    Interface().OnSettingsActive.Raise(false);
+    EXPECT_FALSE(TakesTouches());
+    EXPECT_EQ(CountReports("LevelStart"), 0);
+
+    DoubleTap("BossQuestionOkButton");
+    Interface().OnStartBossLevel.Raise(false);
+    Play(1);
+    EXPECT_EQ(Scene::FindAll<GridCell>().size(), cells);
+    EXPECT_EQ(CountReports("LevelStart"), 1);
+    EXPECT_TRUE(FindButton("SkipButton"));
+
+    Win();
+    Interface().OnSkip.Raise();
+    TapButton("NextButton");
+    Play(c_Settle);
+    EXPECT_TRUE(Shows("Level 4"));
+    EXPECT_FALSE(FindButton("SkipButton"));
+}
+
+TEST_F(SessionTest, DecliningABossSkipsOneLevelSilently) {
+    Open({{.level = Boss}});
+    DoubleTap("BossQuestionCancelButton");
+    Interface().OnStartBossLevel.Raise(false);
+    Play(c_Settle);
+    EXPECT_TRUE(Shows("Level 4"));
+    EXPECT_TRUE(Game().CanMove());
+    EXPECT_EQ(CountReports("LevelSkipped"), 0);
+}
+
+TEST_F(SessionTest, TheSkipButtonSkipsOneLevelAndItsMessageDoesNotReloadTheNext) {
+    Open({{.level = Boss}});
+    TapButton("BossQuestionOkButton");
+    DoubleTap("SkipButton");
+    Interface().OnSkip.Raise();
+    Play(2);
+    const auto next = LiveLevel();
+    TapButton("BossSkippedOkButton");
+    Play(c_Settle);
+
+    EXPECT_TRUE(next);
+    EXPECT_TRUE(Shows("Level 4"));
+    EXPECT_FALSE(FindButton("SkipButton"));
+    EXPECT_EQ(CountReports("LevelSkipped"), 1);
+}
+
+TEST_F(SessionTest, ALevelThatArrivesUnderTheSettingsWindowWaitsForIt) {
+    Open({{.level = Boss}});
+    TapButton("BossQuestionOkButton");
+    TapButton("SkipButton");
+    TapButton("BossSkippedOkButton");
+    Interface().OnOpenMainMenu.Raise(false);
+    TapButton("SettingsButton");
+    ASSERT_EQ(Game().GetGameState(), State::PreStart);
+    Play(2);
+    EXPECT_EQ(Game().GetGameState(), State::Paused);
+    TapButton("SettingsCloseButton");
+    WaitForText("Level 4");
+    EXPECT_TRUE(TakesTouches());
+}
+
+TEST_F(SessionTest, TheHardBadgeShowsOnlyOnAHardLevel) {
+    Open({{.level = BeforeHard}});
+    Win();
+    TapButton("NextButton");
+    WaitForText("Hard Level");
+    Play(c_Settle);
+    EXPECT_TRUE(Shows("Hard"));
+    Win();
+    TapButton("NextButton");
+    Play(c_Settle);
+    EXPECT_TRUE(Shows("Level 7"));
+    EXPECT_FALSE(Shows("Hard"));
+}
+
+TEST_F(SessionTest, EverySecondInFocusCountsOnce) {
+    Open({{.playTime = 100, .level = Second}});
+    m_Runtime->SetFocus(false);
+    EXPECT_NEAR(Saved().playTime, 105, 0.1);
+    Play(7);
+    TapButton("RestartButton");
+    EXPECT_THAT(Reports("secondary").back().dump(), testing::ContainsRegex("TimeInApp=10[45];"));
+
+    m_Runtime->SetFocus(true);
+    Play(2);
+    m_Runtime.reset();
+    EXPECT_NEAR(Saved().playTime, 107, 0.1);
+}
+
+TEST_F(SessionTest, CountsStopAtTheLargestInt) {
+    Open({{.playTime = 1e30f, .level = INT_MAX, .attemptNumber = INT_MAX, .softCurrency = INT_MAX - 1}});
+    TapButton("HomeButton");
+    EXPECT_EQ(Saved().attemptNumber, INT_MAX);
+    TapButton("PlayButton");
+    Play(1);
+    if (FindButton("BossQuestionOkButton")) TapButton("BossQuestionOkButton");
+    Play(c_Settle);
+    Win();
+    WaitForText("Victory!");
+    EXPECT_EQ(Saved().level, INT_MAX);
+    EXPECT_EQ(Saved().softCurrency, INT_MAX);
+}
+
+TEST_F(SessionTest, AFailedSaveDoesNotStrandTheWinner) {
+    Open({{.level = AfterBoss}});
+    const auto obstacle = m_DataFolder.Path() / "GameData.es3.new";
+    std::filesystem::create_directories(obstacle / "inside");
+    Win();
+    TapButton("NextButton");
+    WaitForText("Level 5");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("could not be saved")));
+    EXPECT_EQ(Saved().level, AfterBoss);
+
+    std::filesystem::remove_all(obstacle);
+    TapButton("RestartButton");
+    EXPECT_EQ(Saved().level, BeforeHard);
+}
+
+TEST_F(SessionTest, ALevelThatCannotBeLoadedIsLoggedAndLeadsToTheMenu) {
+    Open({{.level = AfterHard}});
+    Win();
+    TapButton("NextButton");
+    TapButton("PlayButton");
+    Play(2);
+    const auto refusal = HasSubstr("broken.json: board");
+    EXPECT_THAT(TakeErrors(), ElementsAre(refusal, refusal));
+    EXPECT_TRUE(FindButton("PlayButton"));
+    EXPECT_FALSE(LiveLevel());
+}
+
+TEST_F(SessionTest, ARefillOfLivesIsChargedAndSaved) {
+    Open({{.level = Second, .softCurrency = 5000, .freeLivesLeft = 1}});
+    Velmora::UI::LivesManager& lives = *Interface().m_LivesManager;
+    for (const char* offer : {"RefillFreeButton", "RefillButton"}) {
+        lives.ConsumeLife();
+        TapButton("LivesCounter");
+        TapButton(offer);
+        Play(1);
+        EXPECT_TRUE(lives.HasMaxLives()) << offer;
+        EXPECT_EQ(Saved().freeLivesLeft, 0);
+        if (FindButton("LivesCloseButton")) TapButton("LivesCloseButton");
+    }
+    EXPECT_LT(Saved().softCurrency, 5000);
+}
+
+TEST_F(SessionTest, TheDebugPanelJumpsBetweenLevelsWithoutPaying) {
+    using Velmora::Core::VMRProjectDebugger;
+    Open();
+    VMRProjectDebugger& panel = *Game().m_VMRProjectDebugger;
+    panel.m_DebuggerStatus = VMRProjectDebugger::DebuggerStatus::auto_;
+    panel.Initialize();
+    EXPECT_FALSE(FindButton("DebugNextButton"));
+    panel.m_DebuggerStatus = VMRProjectDebugger::DebuggerStatus::enabled;
+    panel.Initialize();
+
+    TapButton("DebugPreviousButton");
+    Win();
+    TapButton("DebugNextButton");
+    Play(c_Settle);
+    EXPECT_THAT(Texts(), IsSupersetOf({"Level 2", "300"}));
+    TapButton("DebugPreviousButton");
+    WaitForText("Level 1");
+    EXPECT_EQ(Saved().level, First);
+}
+
+TEST_F(SessionTest, ReportsFollowStartFailReviveRetryAndWin) {
+    Open({{.level = Second}});
+    Lose();
+    TapButton("ReviveButton");
+    while (Interface().GetHealth() > 1) Interface().LooseHealth();
+    Play(1);
+    Lose();
+    TapButton("RetryButton");
+    Play(1);
+    Win();
+    WaitForText("Victory!");
+
+    std::vector<std::string> secondary;
+    for (const Json& report : Reports("secondary")) {
+        const auto line = fmt::format("{} {}", report.value("event", ""), report.value("parameters", ""));
+        if (line.starts_with("Level"))
+            secondary.push_back(std::regex_replace(line, std::regex("App=[0-9]+"), "App=t"));
+    }
+    EXPECT_THAT(secondary, ElementsAre("LevelStart LevelNum=2;Currency=300;TimeInApp=t;",
+                                       "LevelReviveUsed LevelNum=2;AttemptNumber=1;ReviveType=extra_slots;",
+                                       "LevelRevive LevelNum=2;TimeInApp=t;", "LevelFail LevelNum=2;TimeInApp=t;",
+                                       "LevelStart LevelNum=2;Currency=100;TimeInApp=t;",
+                                       "LevelComplete LevelNum=2;Currency=100;TimeInApp=t;"));
+
+    std::vector<std::string> missions;
+    for (const Json& report : Reports("publisher")) {
+        const std::string event = report.value("event", "");
+        if (event.starts_with("mission"))
+            missions.push_back(fmt::format("{} {}", event, report.value("attempt", -1)));
+    }
+    EXPECT_THAT(missions, ElementsAre("mission_started 0", "mission_step 0", "mission_failed 1",
+                                      "mission_started 1", "mission_completed 1"));
+}
+
+}  // namespace
