@@ -9,7 +9,6 @@
 #include "Scenes/Battle/Stage.h"
 #include "Scenes/Effects/Effects.h"
 #include "Scenes/GameScene.h"
-#include "Scenes/Palette.h"
 
 using namespace Stage;
 
@@ -19,8 +18,6 @@ namespace {
 constexpr Vec2i c_OpeningView{6, 6};
 
 void AimCamera(Camera& camera) {
-    camera.m_NarrowestAspect = Framing::c_Aspect;
-    camera.m_Background = Palette::c_Grass;
     camera.Object().SetPosition(Framing(c_OpeningView).CameraPosition());
     camera.Object().SetRotation(Framing::CameraRotation());
 }

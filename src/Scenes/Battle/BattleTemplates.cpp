@@ -24,6 +24,8 @@ constexpr float c_CommanderTouchHeight = 0.4f;
 
 constexpr float c_LineRadius = 0.32f;
 constexpr float c_SlideSecondsPerCell = 0.08f;
+// Leaves enough of each tile showing for its glow to be seen.
+constexpr float c_FigureScale = 0.92f;
 constexpr Vec2 c_FigureShadow{0.9f, 0.75f};
 constexpr Color c_GlowingTile = Color::Hex(0xFFE467);
 
@@ -104,7 +106,7 @@ Template RecruitTemplate(const std::string& model) {
 
 void AddFigure(Character& character, const std::string& model) {
     character.m_ModelParent = character.Object().AddChild("Models");
-    SceneObject& figure = AddModel(*character.m_ModelParent, model).Object();
+    SceneObject& figure = AddModel(*character.m_ModelParent, model, c_Zero, c_FigureScale).Object();
     AddShadow(figure, c_FigureShadow);
     character.m_Animator = figure.Get<Animator>();
     character.m_Outline = AddOutline(*character.m_ModelParent);
@@ -138,8 +140,7 @@ WorldLabel& AddGateFace(SceneObject& gate, const std::string& model, const std::
     const ModelRenderer& arch = AddModel(gate, model);
     AddShadow(arch.Object(), {1, 0.7f});
     const float fontSize = text.size() > 2 ? 0.44f : 0.58f;
-    WorldLabel& label = AddLabel(arch.Object(), text, arch.GetModel()->NodePosition("Label"), fontSize);
-    return label;
+    return AddLabel(arch.Object(), text, arch.GetModel()->NodePosition("Label"), fontSize);
 }
 
 template <class Gate>

@@ -40,9 +40,11 @@ Framing::Framing(Vec2i boardSize) : m_SlabReach(Vec2(boardSize) / 2.0f + Stage::
 
 Quat Framing::CameraRotation() { return Euler(c_Pitch, 0, 0); }
 
-Vec3 Framing::GrassAt(Vec2 place) const {
+Vec3 Framing::PointAt(Vec2 place, float height) const {
     const Vec3 sight = Sight(place);
-    return m_CameraPosition + sight * ((Stage::c_GrassHeight - m_CameraPosition.y) / sight.y);
+    return m_CameraPosition + sight * ((height - m_CameraPosition.y) / sight.y);
 }
+
+Vec3 Framing::GrassAt(Vec2 place) const { return PointAt(place, Stage::c_GrassHeight); }
 
 float Framing::SceneryScale() const { return 2 * GrassAt({1, c_SceneryLine}).x / c_SceneryWidth; }

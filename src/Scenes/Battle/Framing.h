@@ -15,7 +15,8 @@ public:
     Vec3 CameraPosition() const { return m_CameraPosition; }
     static Quat CameraRotation();
 
-    // The point of the grass that is seen at a place on the screen.
+    // The point that is seen at a place on the screen, at a height or on the grass.
+    Vec3 PointAt(Vec2 place, float height) const;
     Vec3 GrassAt(Vec2 place) const;
     // From the middle of the slab to its outer edges, in x and z.
     Vec2 SlabReach() const { return m_SlabReach; }

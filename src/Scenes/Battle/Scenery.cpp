@@ -57,7 +57,7 @@ constexpr Spot c_Patches[] = {
 };
 constexpr Vec2 c_Fence{0.045f, 0.335f};
 constexpr Vec2 c_Standard{0.145f, 0.315f};
-constexpr Vec2 c_Yard{0.5f, 0.305f};
+constexpr Vec2 c_Yard{0.5f, 0.3f};
 constexpr float c_Play = 0.012f;
 
 class SceneryBuilder {
@@ -120,7 +120,8 @@ private:
         }
 
         const Vec3 standard = Mirrored(c_Standard);
-        Stand(m_Dusk.DayOnly(), "flag", standard, 1, 0.5f).Rotate(c_Up * (m_Side < 0 ? 180.0f : 0.0f));
+        SceneObject& flag = Stand(m_Dusk.DayOnly(), "flag", standard, 1, 0.5f);
+        flag.SetLocalScale(flag.LocalScale() * Vec3(m_Side, 1, 1));
         SceneObject& flame = Stand(m_Dusk.DuskOnly(), "torch", standard, 1, 0.5f).AddChild("Glow");
         flame.SetLocalPosition(c_Up * 1.1f);
         auto& glow = flame.Add<Billboard>();

@@ -17,13 +17,15 @@ using namespace Stage;
 namespace {
 
 // Places on the screen.
-constexpr Vec2 c_CastleGate{0.5f, 0.295f};
+constexpr Vec2 c_CastleGate{0.5f, 0.305f};
+// Just clear of the level's title and its badge.
+constexpr Vec2 c_Banner{0.5f, 0.132f};
 constexpr Vec2 c_TowerBesideCastle{0.83f, 0.27f};
 constexpr Vec2 c_TowerAlone{0.5f, 0.24f};
-constexpr float c_FrontRank = 0.335f;
+constexpr float c_FrontRank = 0.342f;
 constexpr float c_RankSpacing = 0.018f;
 constexpr float c_FileSpacing = 0.11f;
-constexpr Vec2 c_LandingFarCorner{0.78f, 0.352f};
+constexpr Vec2 c_LandingFarCorner{0.78f, 0.358f};
 
 constexpr int c_FootSoldiersPerRank = 6;
 // The citadel is taller, and would reach under the level's title at full size.
@@ -96,7 +98,8 @@ void AddCastle(SceneObject& enemies, const BattleLevel& level, const Framing& fr
     castle.m_Health = level.castle->health;
     castle.m_ExplosionForce = 150 * std::sqrt(scale);
     castle.m_DebrisDuration = 2.5f;
-    castle.m_HealthText = AddBanner(object, model.NodePosition("Banner"), castle.m_Health);
+    const Vec3 banner = framing.PointAt(c_Banner, object.ToWorld(model.NodePosition("Banner")).y);
+    castle.m_HealthText = AddBanner(object, object.ToLocal(banner), castle.m_Health);
     if (level.isArcherOnWall) castle.m_Archer = AddArcher(object, model.NodePosition("Archer"));
 
     ModelRenderer& walls = AddModel(object, name);
