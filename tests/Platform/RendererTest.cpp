@@ -37,7 +37,7 @@ protected:
         return SpriteQuad(sprite, {c_Centre, 0}, c_Right * 50.0f, c_Up * 50.0f, color);
     }
 
-    Window m_Window = OffscreenWindow({200, 100});
+    OffscreenWindow m_Window{{200, 100}};
     Renderer m_Renderer;
     QuadList m_Interface;
 };

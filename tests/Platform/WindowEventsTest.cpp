@@ -29,7 +29,7 @@ protected:
     void ChangeWindow(Uint8 change) { Send({.window = {.type = SDL_WINDOWEVENT, .event = change}}); }
 
     // The game is 300 pixels wide, between bars of 350.
-    Window m_Window = OffscreenWindow({1000, 400});
+    OffscreenWindow m_Window{{1000, 400}};
     WindowEvents m_Events{m_Window};
 };
 
