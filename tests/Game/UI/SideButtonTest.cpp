@@ -10,9 +10,9 @@ TEST_F(SideButtonTest, StartsOpenAndTakesTouchesOnlyAtRest) {
     auto& side = MakeElement<SideButton>([&](SideButton& made) {
         made.m_OpenButton = AddButton(made.Object());
         made.m_CloseButton = AddButton(made.Object());
-        made.m_UIRaycaster = m_Canvas.Object().Require<CanvasRaycaster>();
-        made.m_MovingBar = AddPart<UIRect>(made.Object());
-        made.m_OpenTarget = AddPart<UIRect>(made.Object());
+        made.m_UIRaycaster = m_Root.Require<CanvasRaycaster>();
+        made.m_MovingBar = Put<UIRect>(made.Object());
+        made.m_OpenTarget = Put<UIRect>(made.Object());
         made.m_OpenTarget->SetAnchoredPosition({300, 0});
     });
     const auto barAfterSlide = [&] {

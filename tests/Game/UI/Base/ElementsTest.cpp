@@ -14,7 +14,7 @@ protected:
     PanelTest() {
         m_Canvas.m_SortingOrder = c_RestingOrder;
         m_Backdrop = MakeElement<TransparentBackgroundController>([&](auto& backdrop) {
-            m_Dimmer = backdrop.m_Background = AddPart<Image>(backdrop.Object());
+            m_Dimmer = backdrop.m_Background = Put<Image>(backdrop.Object());
             m_Dimmer->m_Color = c_Black.WithAlpha(c_Dim);
             backdrop.m_Button = m_Dimmer->Object().Add<Button>();
             backdrop.SetInteractibility(false);
@@ -127,9 +127,9 @@ TEST_F(PanelTest, AClosedPanelNeverLeavesOrFlashesItsBackdrop) {
 }
 
 TEST_F(ElementTest, AButtonAndItsBadgeFollowItsOpenAndCloseAtOnce) {
-    UIButton& button = AddButton(m_Canvas.Object());
+    UIButton& button = AddButton(m_Root);
     button.m_NotificationGroup = button.Object().AddChild("Badge");
-    button.m_OverrideRectTransfrom = AddPart<UIRect>(button.Object());
+    button.m_OverrideRectTransfrom = Put<UIRect>(button.Object());
 
     button.ClosePanel();
     EXPECT_FALSE(button.m_Button->m_IsInteractable);
@@ -145,8 +145,8 @@ TEST_F(ElementTest, AButtonAndItsBadgeFollowItsOpenAndCloseAtOnce) {
 
 TEST_F(ElementTest, AnIconRisesAndLightsUpWhileSelected) {
     auto& icon = MakeElement<UIIcon>([](UIIcon& made) {
-        made.m_Icon = AddPart<UIRect>(made.Object()).Object();
-        made.m_BackgroundSelected = AddPart<CanvasGroup>(made.Object());
+        made.m_Icon = Put<UIRect>(made.Object()).Object();
+        made.m_BackgroundSelected = Put<CanvasGroup>(made.Object());
     });
     const float restingY = icon.m_Icon->Position().y;
     for (const bool isSelected : {true, false}) {

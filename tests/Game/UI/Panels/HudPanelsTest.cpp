@@ -11,7 +11,7 @@ using namespace Velmora::UI;
 class HudPanelsTest : public ElementTest {
 protected:
     static void WireWarning(LowValuePanel& panel) {
-        panel.m_UIPulseAnimation = AddPart<UIPulseAnimation>(panel.Object());
+        panel.m_UIPulseAnimation = Put<UIPulseAnimation>(panel.Object());
         panel.m_PopCurve = Curve::Constant(2);
     }
 
@@ -19,8 +19,8 @@ protected:
         HealthBarPanel::OnOutOfHealth.Subscribe(&m_Canvas, [this] { ++m_TimesRunOut; });
         return MakeElement<HealthBarPanel>([](HealthBarPanel& bar) {
             WireWarning(bar);
-            bar.m_FillImage = AddPart<Image>(bar.Object());
-            bar.m_Text = AddPart<Text>(bar.Object()).Object().Add<NumberCounter>();
+            bar.m_FillImage = Put<Image>(bar.Object());
+            bar.m_Text = Put<Text>(bar.Object()).Object().Add<NumberCounter>();
         });
     }
 
@@ -71,8 +71,8 @@ TEST_F(HudPanelsTest, TheHealthRunsOutWhenTheBarHasEmptiedUnlessItIsFilledMeanwh
 TEST_F(HudPanelsTest, TheMoveCounterWarnsAndStopsAtZero) {
     auto& counter = MakeElement<MoveCounterPanel>([](MoveCounterPanel& made) {
         WireWarning(made);
-        made.m_Text = AddPart<Text>(made.Object());
-        made.m_TextParent = AddPart<UIRect>(made.Object());
+        made.m_Text = Put<Text>(made.Object());
+        made.m_TextParent = Put<UIRect>(made.Object());
     });
     MoveCounterPanel::OnOutOfMoves.Subscribe(&counter, [this] { ++m_TimesRunOut; });
 
@@ -109,7 +109,7 @@ TEST_F(HudPanelsTest, TheLevelLabelLightsUpToThreePipsOfTheChaptersRow) {
 
 TEST_F(HudPanelsTest, TheHardLevelPopUpStaysThreeSecondsFromTheLastRequest) {
     auto& panel = MakeElement<HardLevelPanel>(
-        [](HardLevelPanel& made) { made.m_HardLevelPopUp = AddPart<UIPanel>(made.Object()); });
+        [](HardLevelPanel& made) { made.m_HardLevelPopUp = Put<UIPanel>(made.Object()); });
     panel.ActivateHardLevelPopUp();
     Play(2);
     panel.ActivateHardLevelPopUp();
