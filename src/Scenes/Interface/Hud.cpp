@@ -15,7 +15,18 @@ using namespace Widgets;
 namespace {
 
 constexpr float c_ButtonInset = c_Margin + c_SquareButton.x / 2;
+constexpr float c_ButtonGap = 16;
+// Level with the faces of the first row's buttons, which stand on their lips.
+constexpr float c_CounterRow = c_FirstRow + 4;
 constexpr float c_ThirdRow = -356;
+
+// A sprite that stretches only sideways, scaled as a whole to the height.
+Image& Capsule(SceneObject& parent, const std::string& sprite, Vec2 size, Color tint = c_White) {
+    const float scale = size.y / Sprite::Load(sprite)->size.y;
+    Image& capsule = Picture(parent, sprite, {.size = size / scale}, tint);
+    capsule.Object().SetLocalScale(scale);
+    return capsule;
+}
 
 // A panel that is no more than its button.
 ButtonPanel& AsPanel(UIButton& button) {
@@ -25,7 +36,8 @@ ButtonPanel& AsPanel(UIButton& button) {
 }
 
 ButtonPanel& HomeButton(SceneObject& hud) {
-    const Place place{.position = {c_ButtonInset + c_SquareButton.x + 16, c_FirstRow}, .anchor = Anchor::c_TopLeft};
+    const Place place{.position = {c_ButtonInset + c_SquareButton.x + c_ButtonGap, c_FirstRow},
+                      .anchor = Anchor::c_TopLeft};
     return AsPanel(IconButton(hud, "HomeButton", "icon_home", ButtonColor::Blue, place));
 }
 
@@ -43,19 +55,22 @@ ButtonPanel& SkipButton(SceneObject& hud) {
 }
 
 LevelPanel& LevelLabel(SceneObject& hud) {
-    constexpr Vec2 c_Size{340, 104};
-    SceneObject& plate = Element(hud, "LevelPanel", {{0, c_FirstRow + 4}, c_Size, Anchor::c_Top});
-    Background(plate, "panel_dark");
+    constexpr Vec2 c_Size{350, 102};
+    SceneObject& plate = Element(hud, "LevelPanel", {{0, c_CounterRow}, c_Size, Anchor::c_Top});
+    Capsule(plate, "bar_frame", c_Size);
     auto& panel = plate.Add<LevelPanel>();
-    panel.m_LevelText = Label(plate, "", 66, {{0, 2}, c_Size - Vec2(56, 0)});
+    panel.m_LevelText = Label(plate, "", 62, {{0, 2}, c_Size - Vec2(76, 0)});
     return panel;
 }
 
+// Beside the restart button, since the middle belongs to the castle's banner.
 UIPanel& HardLevelBadge(SceneObject& parent) {
-    SceneObject& badge = Element(parent, "HardLevelBadge", {{0, c_FirstRow - 62}, {190, 56}, Anchor::c_Top});
-    Picture(badge, "lever_track", {.size = {285, 84}}, Palette::c_SubtractGate).Object().SetLocalScale(2 / 3.0f);
-    Picture(badge, "icon_skull", {{22, 2}, Vec2(70), Anchor::c_Left});
-    Label(badge, "Hard", c_SmallSize + 2, {{20, 1}});
+    constexpr Vec2 c_Size{170, 62};
+    const float x = -c_Margin - c_SquareButton.x - c_ButtonGap - c_Size.x / 2;
+    SceneObject& badge = Element(parent, "HardLevelBadge", {{x, c_SecondRow + 20}, c_Size, Anchor::c_TopRight});
+    Capsule(badge, "lever_track", c_Size, Palette::c_SubtractGate);
+    Picture(badge, "icon_skull", {{12, 2}, Vec2(80), Anchor::c_Left});
+    Label(badge, "Hard", 40, {{20, 1}});
     badge.SetActive(false);
     return badge.Add<UIPanel>();
 }
@@ -84,11 +99,11 @@ HealthBarPanel& HealthBar(SceneObject& hud) {
     SceneObject& bar = Element(hud, "HealthBar", {{0, 0}, {700, 140}, {0.5f, c_ShareOfHeight}});
     auto& panel = bar.Add<HealthBarPanel>();
 
-    SceneObject& frame = Picture(bar, "bar_frame", {{24, 0}, {520, 64}}).Object();
-    frame.SetLocalScale(1.2f);
+    SceneObject& track = Element(bar, "Track", {{24, 0}});
+    SceneObject& frame = Capsule(track, "bar_frame", {624, 82}).Object();
     panel.m_FillImage = Background(Cover(frame, "Fill", Vec2(c_FrameWidth)), "bar_fill", Palette::c_RedSquad);
 
-    Text& number = Label(bar, "0", 64, {{24, 2}});
+    Text& number = Label(track, "0", 64, {{0, 2}});
     panel.m_Text = number.Object().Add<NumberCounter>();
     panel.m_PulseColor = c_Gold;
     panel.m_PopCurve = Curve::Smooth({{0, 1}, {0.3f, 1.6f}, {1, 1}});
@@ -114,14 +129,14 @@ void BuildHud(SceneObject& hud, UIManager& manager) {
 
 UIRect& BuildCoinCounter(SceneObject& counters, UIManager& manager) {
     const auto inRow = [](float row) { return Place{{-c_Margin - c_Pill.x / 2, row}, c_Pill, Anchor::c_TopRight}; };
-    const Counter pill = CounterPill(counters, "CoinCounter", "icon_coin", inRow(c_FirstRow + 4));
+    const Counter pill = CounterPill(counters, "CoinCounter", "icon_coin", inRow(c_CounterRow));
 
     auto& panel = pill.object.Add<SoftCurrencyPanel>();
     panel.m_Button = pill.object.Add<UIButton>();
     WireButton(*panel.m_Button);
     panel.m_SoftCurrencyText = pill.text.Object().Add<NumberCounter>();
     panel.m_SoftCurrencyRegisterDelay = 0.2f;
-    panel.m_GameplayPosition = Element(counters, "CoinsInPlay", inRow(c_FirstRow + 4));
+    panel.m_GameplayPosition = Element(counters, "CoinsInPlay", inRow(c_CounterRow));
     panel.m_MainMenuPosition = Element(counters, "CoinsInMenu", inRow(c_SecondRow));
     manager.m_SoftCurrencyPanel = panel;
     return pill.icon.Rect();

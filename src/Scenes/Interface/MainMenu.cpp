@@ -39,7 +39,7 @@ void Header(SceneObject& menu) {
     Image& band = Background(header, "tab_bar");
     band.m_BlocksTouches = true;
     band.Object().Rotate({0, 0, 180});
-    Picture(header, "logo", {{0, -108}, Sprite::Load("logo")->size * 0.66f, Anchor::c_Top});
+    Picture(header, "logo", {{0, -98}, Sprite::Load("logo")->size * 0.56f, Anchor::c_Top});
 }
 
 BottomButton& Tab(SceneObject& bar, const std::string& caption, const std::string& icon, float x) {
@@ -63,16 +63,20 @@ BottomButton& Tab(SceneObject& bar, const std::string& caption, const std::strin
 
 StartFromMetaPanel& PlayPanel(SceneObject& menu) {
     constexpr Vec2 c_Size{600, 190};
-    SceneObject& object = Element(menu, "PlayPanel", {{0, c_TabBarHeight + 190}, c_Size, Anchor::c_AboveBanner});
+    SceneObject& object = Element(menu, "PlayPanel", {{0, c_TabBarHeight + 196}, c_Size, Anchor::c_AboveBanner});
     auto& panel = object.Add<StartFromMetaPanel>();
-    Picture(object, "shadow", {{0, -50}, {820, 280}}, Palette::c_Ink.WithAlpha(0.5f));
+    // A cream rim sets the green button off from the grass.
+    Picture(object, "caption", {{0, -2}, c_Size + Vec2(44, 46)});
     panel.m_Button = TextButton(object, "PlayButton", "", ButtonColor::Green, {.size = c_Size});
+    Picture(*panel.m_Button->m_Button->m_Face, "icon_swords", {{104, 9}, Vec2(124), Anchor::c_Left});
     panel.m_StartLevelText = panel.m_Button->Object().GetInChildren<Text>();
+    panel.m_StartLevelText->Rect().SetWidth(380);
+    panel.m_StartLevelText->Rect().SetAnchoredPosition({60, 9});
 
     auto& pulse = panel.m_Button->Object().Add<UIPulseAnimation>();
     pulse.m_AutoStart = true;
     pulse.m_OverrideTargetScale = true;
-    pulse.m_TargetScale = 1.05f;
+    pulse.m_TargetScale = 1.03f;
 
     SceneObject& hint = Picture(object, "pill", {{0, 60}, {640, c_Pill.y}, Anchor::c_Top}).Object();
     panel.m_BuildLevelTransform = hint.Require<UIRect>();

@@ -41,7 +41,7 @@ void MultiplyButton(WinPanel& panel) {
     panel.m_MultipliedCurrencyText = offer.price;
 
     const Counter soda =
-        CounterPill(face, "MultipliedSoda", "icon_soda", {{-124, 6}, {180, 76}, Anchor::c_TopRight});
+        CounterPill(face, "MultipliedSoda", "icon_soda", {{-124, 18}, {180, 76}, Anchor::c_TopRight});
     panel.m_MultipliedSodaText = soda.text;
     panel.m_SodaTextHolders.emplace_back(soda.object.Require<UIRect>());
 }
@@ -84,7 +84,7 @@ WinPanel& BuildWinScreen() {
     panel.m_FloatingCashOrigin =
         Element(panel.m_CurrencyTextHolders.front()->Object(), "CoinOrigin", {{-88, 0}}).Require<UIRect>();
 
-    Element(window, "Gap");
+    Element(window, "Gap", {.size = {0, 14}});
     MultiplyButton(panel);
     panel.m_NextLevelButton = TextButton(window, "NextButton", "Next", ButtonColor::Green, {});
     panel.m_OpenMetaButton = TextButton(window, "WinMenuButton", "Continue", ButtonColor::Green, {});

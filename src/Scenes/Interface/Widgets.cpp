@@ -147,13 +147,17 @@ PricedButton PriceButton(SceneObject& parent, std::string name, std::string_view
     UIButton& button = BlankButton(parent, std::move(name), color, placed);
     SceneObject& face = *button.m_Button->m_Face;
 
-    constexpr Vec2 c_Tag{180, 76};
+    constexpr Vec2 c_Tag{196, 84};
     constexpr float c_Padding = 34;
     constexpr float c_TagRoom = c_Tag.x + c_Padding + 40;
     const Place captionPlace{{(c_Padding - c_TagRoom) / 2, c_LipRise}, {placed.size.x - c_TagRoom - c_Padding, 90}};
     Text& label = Label(face, caption, CaptionSize(placed.size), captionPlace);
     const Counter tag =
         CounterPill(face, "Price", icon, {{-c_Padding - c_Tag.x / 2, c_LipRise}, c_Tag, Anchor::c_Right});
+    // Solid, so that a red price can be read on a button of any colour.
+    auto& ground = tag.object.Require<Image>();
+    ground.m_Sprite = Sprite::Load("lever_track");
+    ground.m_Color = Palette::c_Ink;
     return {button, label, tag.text};
 }
 
@@ -182,7 +186,7 @@ SceneObject& Window(SceneObject& parent, std::string name, std::string_view titl
                     const std::string& ribbon) {
     SceneObject& window = Element(parent, std::move(name), place);
     Paint(window, "panel", c_White).m_BlocksTouches = true;
-    TitleRibbon(window, title, ribbon, {{0, -c_RibbonDrop}, {place.size.x - 130, 0}, Anchor::c_Top});
+    TitleRibbon(window, title, ribbon, {{0, -c_RibbonDrop}, {place.size.x - 190, 0}, Anchor::c_Top});
     return window;
 }
 
@@ -216,7 +220,7 @@ void FillMessage(Velmora::UI::MessagePanel& panel, const Message& message) {
 
 UIButton& CloseButton(SceneObject& window, std::string name) {
     return IconButton(window, std::move(name), "icon_close", ButtonColor::Red,
-                      {.position = {-22, -30}, .anchor = Anchor::c_TopRight});
+                      {.position = {-18, -26}, .anchor = Anchor::c_TopRight});
 }
 
 TransparentBackgroundController& Backdrop(SceneObject& layer) {

@@ -1,5 +1,4 @@
-#include "Scenes/Interface/Interface.h"
-
+#include "Engine/Storage/Preferences.h"
 #include "Game/Core/AudioManager.h"
 #include "Game/Core/Data/Editable/GameData.h"
 #include "Game/Progression/LivesSystem/LivesManager.h"
@@ -8,7 +7,7 @@
 #include "Kits/AdMediation.h"
 #include "Kits/HapticsKit.h"
 #include "Kits/Kits.h"
-#include "Engine/Storage/Preferences.h"
+#include "Scenes/Interface/Interface.h"
 #include "Scenes/Interface/Theme.h"
 #include "Support/FakeAdsLayer.h"
 #include "Support/RuntimeTest.h"
@@ -59,7 +58,7 @@ protected:
     }
 
     std::vector<std::string> TakeEvents() { return std::exchange(m_Events, {}); }
-    void Settle() { Frames(15, 0.1); }
+    void Settle() { Frames(40, 0.05); }
 
     static SceneObject& Named(std::string_view name) {
         for (SceneObject* object : Scene::Current().Objects()) {
@@ -229,7 +228,8 @@ TEST_F(InterfaceTest, WithoutLivesRetryAndPlayOpenTheRefillOnTop) {
 }
 
 TEST_F(InterfaceTest, TheHardBadgeAndTheSkipButtonGoWithTheirLevel) {
-    const Callback endings[] = {[&] { m_Ui->ShowHideLevelWinPanel(true); }, [&] { m_Ui->ActivateGameplayMenu(false); }};
+    const Callback endings[] = {[&] { m_Ui->ShowHideLevelWinPanel(true); },
+                                [&] { m_Ui->ActivateGameplayMenu(false); }};
     for (const Callback& endLevel : endings) {
         m_Ui->SetLevelText(4, true, false, 0, 1);
         m_Ui->ShowHideSkipPanel(true);
@@ -274,7 +274,8 @@ TEST_F(InterfaceTest, NothingOverlapsOrLeavesItsPartOfTheScreenThroughAResize) {
     OpenMainMenu();
     m_Ui->ActivateGameplayMenu(true);
     const std::vector<std::string_view> screens[] = {
-        {"SettingsButton", "HomeButton", "LevelPanel", "CoinCounter", "RestartButton", "SkipButton", "HealthBar"},
+        {"SettingsButton", "HomeButton", "LevelPanel", "CoinCounter", "RestartButton", "SkipButton", "HealthBar",
+         "LivesCounter", "HardLevelBadge"},
         {"PlayButton", "HomeTab", "LeaderboardTab", "Header"},
         {"FailPanel"},
     };
@@ -289,7 +290,8 @@ TEST_F(InterfaceTest, NothingOverlapsOrLeavesItsPartOfTheScreenThroughAResize) {
                 Named(name).SetLocalScale(1);
                 const Bounds2 bounds = Named(name).Require<UIRect>().ScreenBounds();
                 EXPECT_TRUE(room.Contains(bounds.min) && room.Contains(bounds.max));
-                for (const Bounds2& other : taken) EXPECT_FALSE(other.Overlaps({bounds.min + 1.0f, bounds.max - 1.0f}));
+                for (const Bounds2& other : taken)
+                    EXPECT_FALSE(other.Overlaps({bounds.min + 1.0f, bounds.max - 1.0f}));
                 taken.push_back(bounds);
             }
         }
