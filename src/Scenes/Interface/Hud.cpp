@@ -77,7 +77,7 @@ UIPanel& HardLevelBadge(SceneObject& parent) {
 
 // It hangs before the castle, clear of the board.
 UIPanel& HardLevelPopUp(SceneObject& parent) {
-    SceneObject& popUp = Element(parent, "HardLevelPopUp", {{0, 0}, {860, 340}, {0.5f, 0.77f}});
+    SceneObject& popUp = Element(parent, "HardLevelPopUp", {{0, 0}, {860, 340}, {0.5f, 0.735f}});
     Picture(popUp, "glow", {{0, 30}, {900, 560}}, Palette::c_SubtractGate.WithAlpha(0.8f));
     Picture(popUp, "icon_skull", {{0, 76}, Vec2(210)});
     TitleRibbon(popUp, "Hard Level", "ribbon_red", {{0, -82}, {760, 0}});

@@ -10,7 +10,6 @@ using namespace Widgets;
 namespace {
 
 constexpr int c_LifeSlots = 5;
-constexpr Vec2 c_OfferButton{640, c_WideButton.y};
 
 LivesPanel& LivesCounter(SceneObject& counters) {
     // The heart hangs over the pill's end, and lines up with the buttons above it.

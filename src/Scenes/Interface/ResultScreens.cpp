@@ -9,8 +9,6 @@ using namespace Widgets;
 
 namespace {
 
-constexpr Vec2 c_OfferButton{640, c_WideButton.y};
-
 void Trophy(SceneObject& window) {
     SceneObject& stage = Showcase(window, "icon_trophy", 330, Palette::c_AdButton);
     struct Star {

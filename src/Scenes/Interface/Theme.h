@@ -50,6 +50,7 @@ inline constexpr float c_SmallSize = 38;
 inline constexpr float c_WindowWidth = 860;
 inline constexpr float c_StackSpacing = 20;
 inline constexpr Vec2 c_WideButton{580, 156};
+inline constexpr Vec2 c_OfferButton{640, c_WideButton.y};
 inline constexpr Vec2 c_SquareButton{116, 120};
 inline constexpr Vec2 c_Pill{220, 76};
 
