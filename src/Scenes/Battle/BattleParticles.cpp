@@ -48,9 +48,9 @@ Template SplashTemplate() {
 
 Template BlastTemplate() {
     return {"Blast", [](SceneObject& object) {
-                auto& puffs = AddBurst(object, "particle_puff", 4, {0.8f, 1.8f}, {0.4f, 0.6f}, {0.3f, 0.45f});
+                auto& puffs = AddBurst(object, "particle_puff", 3, {1.2f, 2.2f}, {0.26f, 0.42f}, {0.3f, 0.45f});
                 puffs.Object().SetLocalPosition(c_Up * 0.25f);
-                auto& sparks = AddBurst(object, "particle_spark", 5, {3, 5}, {0.2f, 0.34f}, {0.3f, 0.5f});
+                auto& sparks = AddBurst(object, "particle_star", 4, {3, 5.5f}, {0.2f, 0.34f}, {0.3f, 0.5f});
                 sparks.m_ConeAngle = 70;
                 MakeTinted(object, puffs, sparks);
             }};

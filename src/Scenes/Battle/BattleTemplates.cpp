@@ -30,7 +30,8 @@ constexpr Vec2 c_FigureShadow{0.9f, 0.75f};
 constexpr Color c_GlowingTile = Color::Hex(0xFFE467);
 
 constexpr float c_SoldierScale = 1.15f;
-constexpr float c_SoldierRadius = 0.16f;
+constexpr float c_SoldierRadius = 0.18f;
+constexpr float c_BlastPaleness = 0.45f;
 // The soldiers that a multiplier adds to a squad stand a little shorter than its leader.
 constexpr float c_RecruitScale = 1.35f;
 
@@ -89,11 +90,11 @@ Template SoldierTemplate(const std::string& model, Color color, const Template& 
                 soldier.m_Rigidbody->m_FreezesRotation = true;
                 soldier.m_Rigidbody->SetKinematic(true);
 
-                soldier.m_MoveSpeed = 3.6f;
+                soldier.m_MoveSpeed = 2.6f;
                 soldier.m_JumpDuration = 0.7f;
                 soldier.m_JumpHeight = 2.2f;
                 soldier.m_BlastParticle = blast;
-                soldier.m_Color = color;
+                soldier.m_Color = Lerp(color, c_White, c_BlastPaleness);
             }};
 }
 

@@ -25,7 +25,7 @@ constexpr Vec2 c_TowerAlone{0.5f, 0.24f};
 constexpr float c_FrontRank = 0.342f;
 constexpr float c_RankSpacing = 0.018f;
 constexpr float c_FileSpacing = 0.11f;
-constexpr Vec2 c_LandingFarCorner{0.78f, 0.358f};
+constexpr Vec2 c_LandingFarCorner{0.8f, 0.368f};
 
 constexpr int c_FootSoldiersPerRank = 6;
 // The citadel is taller, and would reach under the level's title at full size.

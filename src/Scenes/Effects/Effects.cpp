@@ -131,7 +131,7 @@ ConfettiController& BuildEffects(Camera& mainCamera, PoolScript& pool, UIRect& c
 }
 
 PulsingTextUIFX& BuildLinkCounter() {
-    SceneObject& object = Element(Layer("LinkCounterLayer", Sorting::c_FieldEffects), "LinkCounter");
+    SceneObject& object = Element(Layer("LinkCounterLayer", Sorting::c_LinkCounter), "LinkCounter");
     Text& label = Label(object, "", 120);
     label.m_EdgeWidth = 0.11f;
     label.Object().SetLocalScale(0);

@@ -9,6 +9,8 @@ namespace Sorting {
 inline constexpr int c_FieldEffects = 50;
 inline constexpr int c_Hud = 100;
 inline constexpr int c_Tutorial = 150;
+// A hint's caption lies where the counter of a link on the far rows does.
+inline constexpr int c_LinkCounter = 160;
 inline constexpr int c_MainMenu = 200;
 // The selected tab raises itself by one.
 inline constexpr int c_MainMenuTabs = 300;
