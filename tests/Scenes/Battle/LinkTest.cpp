@@ -1,0 +1,119 @@
+#include "BattleFixture.h"
+#include "Engine/Input/InputQueue.h"
+#include "Scenes/GameScene.h"
+#include "Scenes/Palette.h"
+
+using LinkTest = BattleFixture;
+
+TEST_F(LinkTest, CellsJoinByTheRulesHoweverFastTheFinger) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"C r r b r", "a1 b1 c1"},  // nor can it leap the blue one
+        {"C r * b b r", "a1 b1 c1 d1 e1"},
+        {"C +2 g x2 g", "a1 b1 c1 d1 e1"},
+        {"C g ?-1 r", "a1 b1 c1"},  // a gate does not free the colour
+        {"C r # r", "a1 b1"},
+    };
+    for (const auto& [row, link] : cases) {
+        Begin({row});
+        DrawRow();
+        EXPECT_EQ(LinkedCells(), link) << row;
+    }
+}
+
+TEST_F(LinkTest, PredictsItsSoldiers) {
+    const std::pair<const char*, int> cases[] = {
+        {"C r r x3 r -2 +4", 9},
+        {"C r -3 r", 1},
+        {"C r ?x2 r", LinkManager::c_UnknownCount},
+        {"C r x20 x20 x20 x20 x20 x20 x20 x20", Character::c_MostSoldiers},
+    };
+    for (const auto& [row, soldiers] : cases) {
+        Begin({row});
+        DrawRow();
+        EXPECT_EQ(Links().GetCollectedCount(), soldiers) << row;
+    }
+}
+
+TEST_F(LinkTest, GoingBackShortensItAndOnlyTwoCellsMakeAMove) {
+    Begin({"C r r r r"});
+    Draw("a1 e1 b1");
+    EXPECT_EQ(LinkedCells(), "a1 b1");
+    EXPECT_EQ(Links().GetCollectedCount(), 1);
+
+    Drag(PointOf("a1"));
+    Release();
+    Link("b1 c1");
+    EXPECT_TRUE(Game().CanMove());
+    EXPECT_EQ(Picture(), Rows{"C r r r r"});
+}
+
+TEST_F(LinkTest, TheLineChangesColourAfterAGemAndEndsAtTheFinger) {
+    Begin({"C r +1 r * b"});
+    const LineRenderer& line = *Links().m_LineRenderer;
+    Draw("a1 e1");
+    EXPECT_EQ(line.m_Material.shading, Shading::Rainbow);
+
+    Drag(PointOf("f1"));
+    EXPECT_NE(line.m_Material.shading, Shading::Rainbow);
+    const std::vector<LineRenderer::ColorKey> keys{
+        {Palette::c_RedSquad, 0}, {Palette::c_RedSquad, 4 / 5.5f}, {Palette::c_BlueSquad, 1}};
+    EXPECT_EQ(line.m_Colors, keys);
+
+    const Vec3 last = Cell("f1").Object().Position();
+    for (const auto& [finger, end] : {std::pair{0.5f, 0.0f}, {1.2f, 1.2f}, {3.0f, 1.41f}}) {
+        Drag(PointOf(last + c_Forward * finger));
+        EXPECT_LT(glm::distance(line.Object().ToWorld(line.m_Points.back()), last + c_Forward * end), 0.01f);
+    }
+}
+
+TEST_F(LinkTest, ASloppyDiagonalCatchesNoCellBesideIt) {
+    Begin({"r r r r", "r r r r", "r r r r", "C r r r"});
+    for (const float slip : {-0.2f, 0.0f, 0.2f}) {
+        Draw("a1");
+        Drag(PointOf(Cell("a1").Object().Position() + c_Right * slip));
+        Drag(PointOf(Cell("d4").Object().Position() + c_Right * slip));
+        EXPECT_EQ(LinkedCells(), "a1 b2 c3 d4") << slip;
+        Runtime::System<InputQueue>().CancelAll();
+        Frames();
+    }
+}
+
+TEST_F(LinkTest, AGateOnACellOfAnEarlierLinkIsAsEasyToTouchAsASquad) {
+    Begin({"C -5 r"});
+    PlayMove("a1 c1");
+    Draw("c1");
+    Drag(PointOf(Cell("b1").Object().Position() + c_Right * 0.3f));
+    EXPECT_EQ(LinkedCells(), "c1 b1");
+}
+
+TEST_F(LinkTest, ALinkThatIsCutOffIsClearedAndCanBeDrawnAgain) {
+    Begin({"C r +2 r"});
+    const Callback cuts[] = {
+        [] { Runtime::System<InputQueue>().Cancel(0); },
+        [this] { m_Runtime->SetFocus(false), m_Runtime->SetFocus(true); },
+        [] { Interface().OnSettingsActive.Raise(true), Interface().OnSettingsActive.Raise(false); },
+    };
+    for (const Callback& cut : cuts) {
+        DrawRow();
+        ASSERT_EQ(LinkedCells(), "a1 b1 c1 d1");
+        cut();
+        Play(0.5);
+        Release();
+        EXPECT_EQ(LinkedCells(), "");
+        EXPECT_FALSE(Links().m_LineRenderer->IsEnabled());
+        EXPECT_FALSE(Links().m_PulsingText->m_Text->Object().IsActive());
+        EXPECT_FALSE(Cell("b1").ItemAs<Character>()->m_Outline->IsEnabled());
+        EXPECT_TRUE(Game().CanMove());
+    }
+}
+
+TEST_F(LinkTest, ATouchOnWhatCoversTheBoardStartsNoLink) {
+    Begin({"C r r"});
+    // The loading overlay of a new run lies over a level that has started.
+    Restart();
+    OpenScene(SceneKind::Battle);
+    Play(1);
+    ASSERT_TRUE(Game().CanMove());
+    DrawRow();
+    EXPECT_EQ(LinkedCells(), "");
+}

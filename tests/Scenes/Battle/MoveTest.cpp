@@ -1,0 +1,211 @@
+#include "BattleFixture.h"
+#include "Engine/Scene/Time.h"
+#include "Game/Core/Particles/CustomParticleController.h"
+#include "Game/Pelloran/Core/ChainManager.h"
+#include "Game/Pelloran/EnemySystem/EnemyArcher.h"
+
+using MoveTest = BattleFixture;
+
+TEST_F(MoveTest, GatesShapeTheArmyAlikeInShortAndLongFrames) {
+    struct Case {
+        const char* row;
+        int soldiers;
+        const char* after;
+        int gatesLeft;
+    };
+    const Case cases[] = {
+        {"C r r * b", 3, "o o o o C", 0},
+        {"C r r x2 r", 5, "o o o o C", 0},
+        {"C r ?x3", 3, "o o C", 0},
+        {"C r +3", 4, "o o C", 0},
+        {"C +2 x3", 6, "o o C", 0},
+        {"C r r r -2 r", 2, "o o o o o C", 0},
+        {"C r r -3 r", 1, "o o o -1 C", 1},
+        {"C r -3", 0, "o o C-2", 1},
+        {"C r r -1 -1 -1", 0, "o o o o o C-1", 1},
+        {"C r x20 x20 x20", Character::c_MostSoldiers, "o o o o C", 0},
+    };
+    for (const auto& [row, soldiers, after, gatesLeft] : cases) {
+        for (const double frameTime : {c_FrameTime, Time::c_LongestFrame}) {
+            SCOPED_TRACE(fmt::format("{} at {} s a frame", row, frameTime));
+            Begin({row});
+            DrawRow();
+            Release();
+            Frames(static_cast<int>(9 / frameTime), frameTime);
+
+            EXPECT_EQ(c_CastleHealth - EnemyHealth(), soldiers);
+            EXPECT_EQ(Picture(), Rows{after});
+            EXPECT_EQ(Board().GateCount(), gatesLeft);
+            EXPECT_EQ(Board().GetPlayer()->Object().LocalPosition(), c_Zero);
+            EXPECT_EQ(Soldiers(), 0u);
+        }
+    }
+}
+
+TEST_F(MoveTest, ARemovedSquadMeetsNoFurtherGateAndTheRestArrive) {
+    Begin({"C r r r -1 -5 -5"});
+    // So fast that a squad's first frame takes it through every gate.
+    Scene::Find<ChainManager>()->m_Speed = 1e4f;
+    PlayMove("a1 g1");
+    EXPECT_EQ(Picture(), Rows{"o o o o o -3 C-5"});
+
+    Begin({"C r r r -1"});
+    Scene::Find<ChainManager>()->m_Speed = 1e4f;
+    PlayMove("a1 e1");
+    Play(2);
+    EXPECT_EQ(c_CastleHealth - EnemyHealth(), 2);
+}
+
+TEST_F(MoveTest, AddedSquadsTakeTheColourOfTheLineOrOfASquadTakenBack) {
+    const auto soldiersAfter = [this](const std::string& cells) {
+        Begin({"g b r", "C +2 g"}, R"({"refill": {"colors": ["o", "r", "g"]}})");
+        Link(cells);
+        EXPECT_TRUE(PlayUntil([] { return Soldiers() >= 2; }));
+        return Scene::FindAll<AttackSoldier>().back()->Object().Name();
+    };
+    EXPECT_EQ(soldiersAfter("a1 b1 c1"), "soldier_green");
+    EXPECT_EQ(soldiersAfter("a1 b1 c2 b1"), "soldier_red");
+}
+
+TEST_F(MoveTest, SquadsFallPastWhatStaysAndNewOnesFollow) {
+    Begin({"g b", "b +2", "# g", "r r", "C r"});
+    PlayMove("a1 a2 b1");
+    EXPECT_EQ(Picture(), (Rows{"o b", "o +2", "# g", "g r", "b C"}));
+    for (const auto& squad : Scene::FindAll<Character>(true)) {
+        EXPECT_LT(glm::length(squad->Object().LocalPosition()), 0.001f);
+        EXPECT_TRUE(squad->m_ModelParent->IsActive());
+    }
+    EXPECT_EQ(Scene::FindAll<Character>(true).size(), 8u) << "the squads that ran are gone";
+}
+
+TEST_F(MoveTest, OnlyALinkOfElevenCellsEarnsAGem) {
+    for (const auto& [last, gems] : {std::pair{"c2", 0}, {"b2", 1}}) {
+        Begin({"r r r r r r", "C r r r r r"});
+        PlayMove(std::string("a1 f1 f2 ") + last);
+        EXPECT_EQ(std::ranges::count_if(Board().Cells(), [](auto& cell) { return cell->IsItemColorChange(); }),
+                  gems);
+    }
+}
+
+TEST_F(MoveTest, TheRefillAddsAGateOnlyOnAFreeCellAndBelowTheCap) {
+    Begin({"C -5 r +1"}, R"({"refill": {"gates": ["x2"], "gateChance": 1, "hiddenChance": 1, "maxGates": 3}})");
+    PlayMove("a1 b1");
+    EXPECT_EQ(Picture(), Rows{"?x2 C-5 r +1"});
+    PlayMove("b1 a1");
+    EXPECT_EQ(Picture(), Rows{"C -5 r +1"}) << "no cell of that link is free";
+    PlayMove("a1 c1");
+    PlayMove("c1 b1");
+    EXPECT_EQ(Picture(), Rows{"?x2 C-5 o +1"});
+    EXPECT_EQ(Board().GateCount(), 3);
+}
+
+TEST_F(MoveTest, AnOrdinaryMoveIsBriefAndCostsOnePoint) {
+    Begin({"C r r r r"});
+    const double start = Time::Now();
+    PlayMove("a1 e1");
+    EXPECT_LT(Time::Now() - start, 3.5);
+    EXPECT_EQ(Interface().GetHealth(), c_Health - 1);
+    EXPECT_EQ(CommanderPose(), "CommanderHit");
+}
+
+TEST_F(MoveTest, OnTheLastPointOnlyAPromisingLinkIsSpared) {
+    struct Case {
+        const char* row;
+        State state;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"C r x5 -1", State::Started, "o o o C"},  // promises 4 and loses its only squad
+        {"C r r r", State::Fail, ". . . C"},
+        {"C r ?x5 -1", State::Fail, ". . . C"},
+    };
+    for (const auto& [row, state, after] : cases) {
+        Begin({row}, R"({"health": 1, "castle": {"health": 4}})");
+        // The run is over before any soldier lands.
+        Scene::Find<ChainManager>()->m_Speed = 100;
+        Link("a1 d1");
+        ASSERT_TRUE(PlayUntil([] { return Interface().GetHealth() == 0; }));
+        EXPECT_EQ(Game().GetGameState(), state) << row;
+        EXPECT_EQ(Picture(), Rows{after});
+    }
+}
+
+TEST_F(MoveTest, ARevivedCommanderStandsUpAndCanLinkAcrossTheHoles) {
+    Begin({"C r r"}, R"({"health": 1})");
+    Link("a1 c1");
+    WaitFor(State::Fail);
+    EXPECT_EQ(CommanderPose(), "CommanderDying");
+
+    TapButton("ReviveButton");
+    AwaitTurn();
+    EXPECT_EQ(Interface().GetHealth(), 5);
+    EXPECT_EQ(CommanderPose(), "Idle");
+    Play(1);
+    PlayMove("c1 b1");
+    EXPECT_EQ(Picture(), Rows{"o C o"});
+}
+
+TEST_F(MoveTest, ClosingTheSettingsInAMoveGivesNoSecondMove) {
+    Begin({"C r r r r"});
+    Link("a1 c1");
+    Interface().OnSettingsActive.Raise(true);
+    Interface().OnSettingsActive.Raise(false);
+    Draw("c1 d1");
+    EXPECT_EQ(LinkedCells(), "");
+}
+
+TEST_F(MoveTest, ALosingStrikeBehindTheSettingsCountsWhenTheyClose) {
+    Begin({"C r"}, R"({"health": 1})");
+    Link("a1 b1");
+    Interface().OnSettingsActive.Raise(true);
+    Play(5);
+    EXPECT_EQ(Game().GetGameState(), State::Paused);
+    Interface().OnSettingsActive.Raise(false);
+    EXPECT_EQ(Game().GetGameState(), State::Fail);
+}
+
+TEST_F(MoveTest, NoLinkStartsBeforeTheRefillHasPlacedItsSquads) {
+    Begin({"C r r"}, R"({"refill": {"gates": ["+1"], "gateChance": 1, "maxGates": 1}})");
+    EnemyArcher::Instance()->m_ArrowSequenceDelay = 0;
+    EnemyArcher::Instance()->DestroySelf();
+    Link("a1 c1");
+    ASSERT_TRUE(PlayUntil(TakesTouches));
+    Draw("c1 b1");
+    EXPECT_EQ(LinkedCells(), "");
+}
+
+TEST_F(MoveTest, NothingOfALevelOutlivesIt) {
+    for (const bool goesHome : {false, true}) {
+        for (const auto& [moment, hasCome] : MomentsOfAMove()) {
+            SCOPED_TRACE(fmt::format("{} {}", goesHome ? "Home" : "restart", moment));
+            Begin({"C r r x9"}, R"({"health": 1})");
+            Link("a1 d1");
+            ASSERT_TRUE(PlayUntil(hasCome));
+            goesHome ? Interface().OnOpenMainMenu.Raise(false) : Interface().OnDirectRestart.Raise();
+            Frames(3);
+            EXPECT_EQ(Soldiers(), 0u);
+            EXPECT_FALSE(Scene::Find<Arrow>());
+            EXPECT_TRUE(Scene::Find<Arrow>(true)) << "the arrow is back in the pool";
+            EXPECT_FALSE(Scene::Find<CustomParticleController>());
+
+            Play(5);
+            EXPECT_EQ(Game().GetGameState(), goesHome ? State::PreStart : State::Started);
+            EXPECT_EQ(Interface().GetHealth(), 1);
+            const auto objects = Scene::Current().Objects();
+            EXPECT_EQ(std::ranges::count(objects, "MainCastleTransform", &SceneObject::Name), goesHome ? 0 : 1);
+            if (!goesHome) EXPECT_EQ(EnemyHealth(), c_CastleHealth);
+        }
+    }
+}
+
+TEST_F(MoveTest, TheSameSeedPlaysTheSameGame) {
+    const auto play = [this](uint64_t seed) {
+        m_Settings.seed = seed;
+        Begin({"r r r r", "r r r r", "C r r r"},
+              R"({"refill": {"colors": ["r", "g", "b"], "gates": ["+2", "x2"], "gateChance": 1, "maxGates": 2}})");
+        PlayMove("a1 d1 d2 a2 a3 d3");
+        return Picture();
+    };
+    EXPECT_EQ(play(1), play(1));
+    EXPECT_NE(play(1), play(2));
+}

@@ -1,0 +1,103 @@
+#include "BattleFixture.h"
+#include "Game/Pelloran/EnemySystem/Enemy_Castle.h"
+#include "Game/Pelloran/EnemySystem/Enemy_Soldier.h"
+#include "Support/SoundLog.h"
+
+namespace {
+
+class SiegeTest : public BattleFixture {
+protected:
+    static Enemy_Castle& Castle() { return *Ref<Enemy_Castle>(Scene::Find<Enemy_Castle>()); }
+
+    static void TopplePastTheGuards() {
+        Castle().m_Health = 1;
+        Castle().GetHit();
+    }
+};
+
+}  // namespace
+
+TEST_F(SiegeTest, TheNearestFootSoldierIsTheTargetAndTheCastleComesLast) {
+    Begin({"C r"}, R"({"footSoldiers": [1, 1]})");
+    const auto guards = Scene::FindAll<Enemy_Soldier>();
+    const auto targetFrom = [](Vec3 point) { return EnemyManager::Instance()->GetEnemyTarget(point); };
+    const Vec3 gate = Castle().Object().Position();
+    EXPECT_EQ(targetFrom(gate + c_Right * 0.1f), &guards[1]->Object());
+    EXPECT_EQ(targetFrom(gate - c_Right * 0.1f), &guards[0]->Object());
+
+    for (const auto& guard : guards) guard->GetHit();
+    EXPECT_EQ(targetFrom(c_Zero), &Castle().Object());
+    TopplePastTheGuards();
+    EXPECT_EQ(targetFrom(c_Zero)->Position(), gate);
+}
+
+TEST_F(SiegeTest, EverySoldierOfACrowdCostsExactlyOnePoint) {
+    Begin({"r r r r r r", "r r r r r r", "r r r r r r", "C r r r x5 x5", "r r r r r r"},
+          R"({"footSoldiers": [1, 1, 1, 1, 1, 1, 1, 1, 9, 9]})");
+    const int before = EnemyHealth();
+    PlayMove("a2 a1 d1 d2 b2 b3 e3 e2 f2");
+    ASSERT_EQ(Links().GetCollectedCount(), 275);
+    ASSERT_TRUE(PlayUntil([] { return Soldiers() == 0; }, 10));
+    EXPECT_EQ(before - EnemyHealth(), 275);
+    EXPECT_EQ(Castle().m_HealthText->GetText(), std::to_string(EnemyHealth()));
+}
+
+TEST_F(SiegeTest, ASoldierThatTouchesTwoEnemiesAtOnceCostsOnePoint) {
+    Begin({"C r"}, R"({"footSoldiers": [5, 5]})");
+    const auto guards = Scene::FindAll<Enemy_Soldier>();
+    guards[1]->Object().SetPosition(guards[0]->Object().Position());
+    PlayMove("a1 b1");
+    EXPECT_EQ(EnemyHealth(), c_CastleHealth + 9);
+}
+
+TEST_F(SiegeTest, AWinStopsTheArcherAndEveryoneCheers) {
+    Begin({"C r x20"}, R"({"castle": {"health": 2}})");
+    SoundLog sounds;
+    Link("a1 c1");
+    WaitFor(State::Win);
+    Play(2.5);
+
+    EXPECT_EQ(std::ranges::count(sounds.TakeNames(), "CastleExplosion"), 1);
+    EXPECT_EQ(Interface().GetHealth(), c_Health);
+    EXPECT_EQ(CommanderPose(), "Taunt");
+    EXPECT_EQ(Soldiers(), 18u);
+    for (const auto& soldier : Scene::FindAll<AttackSoldier>()) {
+        EXPECT_EQ(soldier->m_Animator->State(), "Cheer");
+        EXPECT_NEAR(soldier->Object().Position().y, Castle().Object().Position().y, 0.1f);
+    }
+}
+
+TEST_F(SiegeTest, AWinTakesAnArrowOutOfTheAir) {
+    Begin({"C r"});
+    Link("a1 b1");
+    ASSERT_TRUE(PlayUntil(IsArrowInFlight));
+    TopplePastTheGuards();
+    EXPECT_FALSE(Scene::Find<Arrow>());
+    Play(2);
+    EXPECT_EQ(Interface().GetHealth(), c_Health);
+}
+
+TEST_F(SiegeTest, MovesStillEndOnceTheCastleHasFallen) {
+    for (const auto& [moment, hasCome] : MomentsOfAMove()) {
+        SCOPED_TRACE(moment);
+        Begin({"C r"}, R"({"footSoldiers": [9]})");
+        Link("a1 b1");
+        ASSERT_TRUE(PlayUntil(hasCome));
+        ASSERT_FALSE(Game().CanMove());
+        TopplePastTheGuards();
+        AwaitTurn();
+        PlayMove("b1 a1");
+        Play(2);
+        EXPECT_EQ(Interface().GetHealth(), c_Health - 2);
+        EXPECT_FALSE(Scene::Find<Arrow>());
+    }
+}
+
+TEST_F(SiegeTest, SoldiersRunThroughTheRuinsToWhoeverIsLeft) {
+    Begin({"C r r r"}, R"({"footSoldiers": [3]})");
+    Scene::Find<Enemy_Soldier>()->Object().SetPosition(Castle().Object().Position() + c_Forward * 1.5f);
+    TopplePastTheGuards();
+    Link("a1 d1");
+    WaitFor(State::Win);
+    EXPECT_EQ(Castle().GetHealth(), 0);
+}
