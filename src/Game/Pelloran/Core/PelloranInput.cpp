@@ -2,12 +2,9 @@
 
 #include <ranges>
 
-#include "Engine/Canvas/Canvas.h"
-#include "Engine/Render/Camera.h"
 #include "Engine/Scene/Application.h"
 
 namespace {
-constexpr float c_RayLength = 1000;
 // The finger's way is read in steps of this share of the screen's height, far less than the smallest target.
 constexpr float c_SampleSpacing = 1.0f / 150;
 // Bounds the work for a pointer that leaps far outside the window.
@@ -56,12 +53,8 @@ void PelloranInput::Hold(Vec2 position) const {
 }
 
 GridCell* PelloranInput::CellAlong(const Ray& ray) const {
-    const auto hit = Physics::Raycast(ray, c_RayLength, m_IsFocusActive ? m_FocusLayer : m_DefaultLayer);
+    const auto hit = Raycast(ray);
     return hit ? GetCell(*hit) : nullptr;
 }
 
-Ray PelloranInput::GetRay(Vec2 position) { return Camera::Main()->ScreenRay(position); }
-
 GridCell* PelloranInput::GetCell(const RayHit& hit) { return hit.collider->Object().GetInParents<GridCell>(); }
-
-bool PelloranInput::IsPositionUnobstructed(Vec2 position) { return !Canvas::HitTest(position); }

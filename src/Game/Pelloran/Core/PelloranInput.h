@@ -2,11 +2,10 @@
 #pragma once
 
 #include "Engine/Input/Input.h"
-#include "Engine/Physics/Physics.h"
-#include "Game/Core/InputManager.h"
+#include "Game/Core/RayInputManager.h"
 #include "Game/Pelloran/Core/GridCell.h"
 
-class PelloranInput : public Velmora::Core::InputManager {
+class PelloranInput : public Velmora::Core::RayInputManager {
 public:
     // A touch began on a cell that nothing of the interface covers.
     static inline Event<GridCell&, Vec3> OnInputStart;
@@ -16,18 +15,12 @@ public:
     // A touch that may have been held will have no end: it was cancelled, or input was switched off.
     static inline Event<> OnInputCancel;
 
-    static Ray GetRay(Vec2 position);
     // That of the object hit or of one of its parents; null when there is none.
     static GridCell* GetCell(const RayHit& hit);
     Vec3 GetPoint(const Ray& ray) const { return ray.At(m_GroundPlane.DistanceAlong(ray)); }
-    void SetFocusActive(bool isActive) { m_IsFocusActive = isActive; }
-    static bool IsPositionUnobstructed(Vec2 position);
 
     void OnFrame() override;
     void OnDisabled() override { OnInputCancel.Raise(); }
-
-    LayerMask m_DefaultLayer = c_AllLayers;
-    LayerMask m_FocusLayer = c_AllLayers;
 
 private:
     GridCell* CellAlong(const Ray& ray) const;
@@ -35,6 +28,5 @@ private:
     void Follow(const Touch& touch) const;
     void Hold(Vec2 position) const;
 
-    bool m_IsFocusActive = false;
     Plane m_GroundPlane;
 };
