@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "Scenes/Battle/Dusk.h"
 #include "Scenes/Battle/Framing.h"
+#include "Scenes/Dusk.h"
 
 // `seed` varies the scenery from level to level; the game's own random numbers are left alone.
 void BuildScenery(SceneObject& level, const Framing& framing, const Dusk& dusk, uint64_t seed);

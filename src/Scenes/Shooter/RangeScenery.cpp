@@ -1,9 +1,10 @@
 #include "Scenes/Shooter/RangeScenery.h"
 
 #include "Engine/Render/Animator.h"
+#include "Engine/Render/Billboard.h"
 #include "Engine/Render/BlobShadow.h"
-#include "Engine/Render/Lighting.h"
 #include "Engine/Scene/Random.h"
+#include "Scenes/Dusk.h"
 #include "Scenes/Palette.h"
 #include "Scenes/Shooter/Arena.h"
 
@@ -20,8 +21,7 @@ constexpr Tones c_FarHills{Color::Hex(0x8FD3B0), Color::Hex(0x8A62AE)};
 constexpr Tones c_Sand{Palette::c_DarkTile, Color::Hex(0xC4AFCF)};
 constexpr Tones c_SandEdge{Color::Hex(0xD3B783), Color::Hex(0x9783B8)};
 constexpr Tones c_Clouds{c_White, Color::Hex(0xFFB9C4)};
-constexpr Color c_DuskLeaves = Color::Hex(0x4F8A8B);
-constexpr Color c_DuskStone = Color::Hex(0x7F7CA6);
+constexpr Color c_TorchGlow = Color::Hex(0xFFB040, 0.55f);
 
 // Flat things lie this far above each other, and all of them under the shadows.
 constexpr float c_Coat = 0.02f;
@@ -37,8 +37,7 @@ struct Spot {
 
 class Painter {
 public:
-    explicit Painter(SceneObject& level)
-        : m_Root(level.AddChild("Scenery")), m_Dusk(m_Root.Add<HardLevelModule>()) {}
+    explicit Painter(SceneObject& level) : m_Root(level.AddChild("Scenery")), m_Dusk(level) {}
 
     HardLevelModule& Paint(bool hasBossCastle) {
         AddSky();
@@ -49,7 +48,7 @@ public:
         AddFence();
         AddCamp();
         AddForeground();
-        return m_Dusk;
+        return m_Dusk.Module();
     }
 
 private:
@@ -67,42 +66,25 @@ private:
     SceneObject& Standing(const std::string& name, Spot spot, float shadow, float yaw = 0) {
         SceneObject& prop = Prop(name, {spot.x, 0, spot.z}, Vec3(spot.size), yaw);
         prop.Add<BlobShadow>().m_Size = Vec2(shadow);
+        m_Dusk.Darken(prop.Require<ModelRenderer>());
         return prop;
     }
 
-    void Tint(SceneObject& prop, Tones tones, Shading shading = Shading::Lit) {
-        prop.Require<ModelRenderer>().SetMaterial({tones.day, shading});
-        m_Dusk.m_HardLevelMeshMaterialDatas.push_back({prop.Require<ModelRenderer>(), 0, {tones.dusk, shading}});
+    void Tint(SceneObject& prop, Tones tones) {
+        m_Dusk.Paint(prop.Require<ModelRenderer>(), tones.day, tones.dusk);
     }
-
-    void TintAtDusk(SceneObject& prop, std::string_view material, Color color) {
-        auto& renderer = prop.Require<ModelRenderer>();
-        m_Dusk.m_HardLevelMeshMaterialDatas.push_back(
-            {renderer, renderer.GetModel()->MaterialIndex(material), {color}});
-    }
-
-    void OnlyByDay(SceneObject& object) { m_Dusk.m_ObjectsToDisable.emplace_back(object); }
-
-    void OnlyAtDusk(SceneObject& object) {
-        object.SetActive(false);
-        m_Dusk.m_ObjectsToEnable.emplace_back(object);
-    }
+    void OnlyByDay(SceneObject& prop) { prop.SetParent(&m_Dusk.DayOnly()); }
+    void OnlyAtDusk(SceneObject& prop) { prop.SetParent(&m_Dusk.DuskOnly()); }
 
     void AddSky() {
-        constexpr Vec3 c_Foot{0, -4, 70};
-        constexpr Vec3 c_Size{200, 34, 1};
+        constexpr Vec3 c_Foot{0, 0.5f, 70};
+        constexpr Vec3 c_Size{200, 30, 1};
         OnlyByDay(Prop("sky_day", c_Foot, c_Size));
         OnlyAtDusk(Prop("sky_dusk", c_Foot, c_Size));
         for (const Vec4 cloud :
-             {Vec4{-12, 9, 60, 3.6f}, {12.5f, 10.5f, 62, 4}, {-3, 18, 64, 3}, {-21, 15, 63, 3.5f}}) {
-            Tint(Prop("cloud", cloud, cloud.w * Vec3(1.2f, 0.8f, 1)), c_Clouds, Shading::Unlit);
+             {Vec4{-10.5f, 6, 60, 3}, {11, 7, 62, 3.4f}, {-20, 5, 63, 3.5f}, {21, 5.5f, 63, 3}}) {
+            Tint(Prop("cloud", cloud, cloud.w * Vec3(1.2f, 0.8f, 1)), c_Clouds);
         }
-
-        auto& light = m_Root.AddChild("DuskLight").Add<Lighting>();
-        light.m_LitTone = Color::Hex(0xFFE9DC);
-        light.m_ShadeTone = Color::Hex(0x9A8FD6);
-        light.m_RimColor = Color::Hex(0xFFB27A, 0.4f);
-        OnlyAtDusk(light.Object());
     }
 
     void AddGround() {
@@ -114,8 +96,7 @@ private:
 
         const auto addSand = [this](float grown, float height, Tones tones) {
             Tint(Prop("disc", {0, height, 0}, {8.6f + grown, 1, 7.4f + grown}), tones);
-            Tint(Prop("disc", {0, height, -5.6f}, {2.3f + grown, 1, 2.6f + grown}), tones);
-            Tint(Prop("quad", {0, height, 8}, {1.5f + grown, 1, 28}), tones);
+            Tint(Prop("disc", {0, height, -5.1f}, {2.3f + grown, 1, 2.6f + grown}), tones);
         };
         addSand(0.3f, -2 * c_Coat, c_SandEdge);
         addSand(0, -c_Coat, c_Sand);
@@ -132,21 +113,21 @@ private:
     }
 
     void AddCastle(bool isBoss) {
-        TintAtDusk(Prop(isBoss ? "castle_boss" : "castle", {0, 1.4f, 27}, Vec3(isBoss ? 2.3f : 1.7f)), "Stone",
-                   c_DuskStone);
+        m_Dusk.Darken(Prop(isBoss ? "castle_boss" : "castle", {0, 1.4f, 27}, Vec3(isBoss ? 2.3f : 1.7f))
+                          .Require<ModelRenderer>());
     }
 
     void AddWoods() {
-        constexpr Spot c_Pines[] = {{-4.9f, 4.5f, 1.9f}, {5.9f, 8, 2.1f},  {-7.4f, 12, 2.2f}, {-5.6f, 19, 1.7f},
+        constexpr Spot c_Pines[] = {{-4.9f, 4.5f, 1.9f}, {5.9f, 8, 2.1f},  {-7.4f, 12, 2.2f}, {-6.6f, 20, 1.7f},
                                     {7, 18, 1.9f},       {9.5f, 13, 2.2f}, {-9.5f, 20, 2},    {6.2f, 2, 1.8f}};
         constexpr Spot c_RoundTrees[] = {
-            {4.7f, 4.2f, 1.7f}, {-6.3f, 7.5f, 2}, {5.2f, 20, 1.5f}, {-6, 0.8f, 1.7f}, {10.5f, 21, 2}};
-        constexpr Spot c_Bushes[] = {{-3.7f, 3.4f, 1.4f}, {3.4f, 5.5f, 1.3f},    {-2.6f, 12, 1.4f},
-                                     {2.9f, 16, 1.4f},    {-2.75f, -6.4f, 1.3f}, {2.9f, -5.3f, 1.1f},
+            {4.7f, 4.2f, 1.7f}, {-6.3f, 7.5f, 2}, {6.4f, 21, 1.5f}, {-6, 0.8f, 1.7f}, {10.5f, 21, 2}};
+        constexpr Spot c_Bushes[] = {{-3.7f, 3.4f, 1.4f}, {3.4f, 5.5f, 1.3f},    {-2.2f, 18, 1.3f},
+                                     {2.4f, 19, 1.3f},    {-2.75f, -6.4f, 1.3f}, {3.3f, -5.6f, 1.1f},
                                      {4.4f, -3, 1.3f},    {-4.5f, -3.4f, 1.2f}};
-        for (const Spot spot : c_Pines) TintAtDusk(Standing("tree_pine", spot, 1.5f), "Leaves", c_DuskLeaves);
-        for (const Spot spot : c_RoundTrees) TintAtDusk(Standing("tree_round", spot, 1.6f), "Leaves", c_DuskLeaves);
-        for (const Spot spot : c_Bushes) TintAtDusk(Standing("bush", spot, 1.2f), "Leaves", c_DuskLeaves);
+        for (const Spot spot : c_Pines) Standing("tree_pine", spot, 1.5f);
+        for (const Spot spot : c_RoundTrees) Standing("tree_round", spot, 1.6f);
+        for (const Spot spot : c_Bushes) Standing("bush", spot, 1.2f);
     }
 
     // It marks the unseen walls at the back and at the sides.
@@ -157,26 +138,36 @@ private:
         for (const float side : {-c_Side, c_Side}) {
             for (int i = 0; i < 3; ++i)
                 Prop("fence", {side, 0, c_Rear - (i + 0.5f) * c_FenceScale}, Vec3(c_FenceScale), 90);
-            Standing("flag", {side, c_Rear + 0.2f, 2}, 0.4f, side > 0 ? 0 : 180);
-            OnlyAtDusk(Standing("torch", {side * 0.55f, -3.9f, 1.1f}, 0.5f));
-            OnlyAtDusk(Standing("torch", {side * 0.4f, 7, 1.6f}, 0.5f));
+            OnlyByDay(Standing("flag", {side * 0.63f, -4.7f, 0.85f}, 0.5f, side > 0 ? 0 : 180));
+            AddTorch({side * 0.72f, -5, 0.85f});
+            AddTorch({side, c_Rear + 0.3f, 1.5f});
         }
     }
 
+    void AddTorch(Spot spot) {
+        SceneObject& torch = Standing("torch", spot, 0.5f);
+        OnlyAtDusk(torch);
+        auto& glow = torch.AddChild("Glow").Add<Billboard>();
+        glow.Object().SetLocalPosition(c_Up * 1.05f);
+        glow.m_Sprite = Sprite::Load("glow");
+        glow.m_Color = c_TorchGlow;
+        glow.m_Size = Vec2(1.4f);
+    }
+
     void AddCamp() {
-        Standing("tent", {-4, 10, 1.7f}, 1.6f, -20);
-        Standing("tent", {4.2f, 12, 1.7f}, 1.6f, 25);
+        Standing("tent", {-4.6f, 15, 1.5f}, 1.6f, -20);
+        Standing("tent", {4.7f, 15.5f, 1.5f}, 1.6f, 25);
     }
 
     void AddForeground() {
-        Standing("rock", {-2.2f, -4.4f, 1.1f}, 1);
+        Standing("rock", {-3.3f, -4.3f, 1}, 1);
         Standing("rock", {2.2f, -7.2f, 1.3f}, 1, 140);
         for (const Vec3 ball :
              {Vec3{1.3f, 0.18f, -5.9f}, {1.68f, 0.18f, -5.9f}, {1.49f, 0.18f, -5.58f}, {1.49f, 0.46f, -5.8f}}) {
             Prop("cannonball", ball, Vec3(0.38f)).Add<BlobShadow>().m_Size = Vec2(1.4f);
         }
         for (const auto [x, z, size] :
-             {Spot{-1.8f, -5.4f, 1.2f}, {2.3f, -4.1f, 1.1f}, {-1.5f, -7.4f, 1.2f}, {1.3f, -8.2f, 1.2f}}) {
+             {Spot{-1.7f, -5.9f, 1.2f}, {1.6f, -6.6f, 1.1f}, {-1.5f, -7.4f, 1.2f}, {1.3f, -8.2f, 1.2f}}) {
             Prop("flowers", {x, 0, z}, Vec3(size));
         }
 
@@ -188,7 +179,7 @@ private:
     }
 
     SceneObject& m_Root;
-    HardLevelModule& m_Dusk;
+    Dusk m_Dusk;
 };
 
 }  // namespace

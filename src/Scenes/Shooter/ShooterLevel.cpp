@@ -8,15 +8,15 @@
 #include "Scenes/Shooter/FallingShadow.h"
 #include "Scenes/Shooter/RangeScenery.h"
 #include "Scenes/Shooter/ShooterEffects.h"
-#include "Scenes/Shooter/TargetLook.h"
+#include "Scenes/Shooter/Tumbler.h"
 
 namespace {
 
 using Block = ShooterLevelFile::Block;
 
-// A ball weighs 1 and flies at 100, so a target of size 1 leaves at about 7.
-constexpr float c_TargetMass = 15;
-constexpr float c_PlankMass = 10;
+// A ball weighs 1 and flies at 100, so a target of size 1 leaves at about 13.
+constexpr float c_TargetMass = 7.5f;
+constexpr float c_PlankMass = 8;
 // The stand's model is repeated at about this size, so that its boards keep their looks.
 constexpr float c_StandModule = 1.2f;
 constexpr float c_HintDelay = 0.6f;
@@ -41,6 +41,10 @@ SceneObject& AddLooseBox(SceneObject& level, std::string name, const Block& bloc
     auto& body = box.Add<RigidBody>();
     body.m_Mass = mass;
     body.m_AngularDrag = 0.3f;
+
+    auto& tumbler = box.Add<Tumbler>();
+    tumbler.m_Sparks = AddSparks(level);
+    tumbler.m_Puff = AddPuff(level);
 
     auto& shadow = box.Add<FallingShadow>();
     shadow.m_Lift = block.extent.y / 2;
@@ -90,9 +94,6 @@ std::vector<SceneObject*> AddTargets(SceneObject& level, const ShooterLevelFile&
         target.SetLayer(Arena::c_TargetLayer);
         AddModel(target, model, -c_Up * (extent.y / 2), Vec3(size));
         target.Add<ShooterGameTarget>();
-        auto& look = target.Add<TargetLook>();
-        look.m_Sparks = AddSparks(level);
-        look.m_Puff = AddPuff(level);
         targets.push_back(&target);
     }
     return targets;

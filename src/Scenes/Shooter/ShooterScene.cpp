@@ -21,7 +21,7 @@ ShooterGameShooter& BuildShooter() {
 
 void BuildCannon(ShooterGameShooter& shooter) {
     auto& cannon = SceneObject::Create("Cannon").Add<Cannon>();
-    cannon.Object().SetPosition({0, 0, -5.6f});
+    cannon.Object().SetPosition({0, 0, -5.15f});
     cannon.m_Shooter = shooter;
     cannon.m_Gun = cannon.Object().AddChild("Gun");
     cannon.m_Gun->Add<ModelRenderer>(Model::Load("cannon"));

@@ -15,6 +15,7 @@ using State = ShooterGameManager::GameState;
 
 constexpr int c_Tutorial = 0;
 constexpr int c_Pyramid = 1;
+constexpr int c_Bridge = 4;
 constexpr int c_Hard = 6;
 constexpr int c_Boss = 9;
 constexpr const char* c_Caption = "Tap the targets to knock them all down!";
@@ -112,6 +113,14 @@ TEST_F(ShooterSceneTest, ABossLevelTakesNoShotUntilItIsAccepted) {
     Play(1);
     EXPECT_EQ(Game().Targets().size(), count);
     EXPECT_TRUE(ShootUntilWon());
+}
+
+TEST_F(ShooterSceneTest, APlankThatIsShotGetsOutOfTheWay) {
+    Open(c_Bridge);
+    const Ref<SceneObject> plank = Scene::Find<Velmora::Core::LevelObject>()->Object().Find("Plank");
+    Tap(Camera::Main()->WorldToScreen(plank->ToWorld({0.8f, 0.15f, -0.5f})));
+    Play(1.5);
+    EXPECT_FALSE(plank->IsActive());
 }
 
 class ShooterLevelTest : public ShooterSceneTest, public testing::WithParamInterface<int> {

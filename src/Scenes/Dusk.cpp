@@ -1,4 +1,4 @@
-#include "Scenes/Battle/Dusk.h"
+#include "Scenes/Dusk.h"
 
 #include "Engine/Render/Lighting.h"
 
