@@ -7,13 +7,13 @@
 #include "playtest/OnScreen.h"
 
 void Driver::Frames(int count, double seconds) {
-    for (int i = 0; i < count; ++i) Runtime::Current().Frame(seconds);
+    for (int i = 0; i < count; ++i) Runtime::Current().Frame(seconds, m_OnFrame);
 }
 
-void Driver::Play(double seconds) { Frames(static_cast<int>(std::lround(seconds / c_FrameTime))); }
+void Driver::Play(double seconds) { Frames(static_cast<int>(std::lround(seconds / m_FrameTime))); }
 
 bool Driver::PlayUntil(const std::function<bool()>& condition, double seconds) {
-    for (long left = std::lround(seconds / c_FrameTime); left > 0 && !condition(); --left) Frames();
+    for (long left = std::lround(seconds / m_FrameTime); left > 0 && !condition(); --left) Frames();
     return condition();
 }
 

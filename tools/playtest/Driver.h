@@ -10,7 +10,10 @@ class Driver {
 public:
     static constexpr double c_FrameTime = 0.01;
 
-    void Frames(int count = 1, double seconds = c_FrameTime);
+    explicit Driver(double frameTime = c_FrameTime) : m_FrameTime(frameTime) {}
+
+    void Frames(int count = 1) { Frames(count, m_FrameTime); }
+    void Frames(int count, double seconds);
     void Play(double seconds);
     // Plays until the condition holds; false when it does not within the time.
     [[nodiscard]] bool PlayUntil(const std::function<bool()>& condition, double seconds = 30);
@@ -24,6 +27,10 @@ public:
     // Waits until the button of that name can be tapped, taps it, and says where. Throws when it never can.
     Vec2 TapButton(std::string_view name);
 
+    // Called in every frame when it is ready to be seen: the place to draw it or to check it.
+    std::function<void()> m_OnFrame;
+
 private:
+    double m_FrameTime;
     Vec2 m_Finger{0};
 };

@@ -1,0 +1,60 @@
+#include <chrono>
+
+#include "Platform/Device.h"
+#include "playtest/Commands/Commands.h"
+#include "playtest/Play/LevelPlay.h"
+
+namespace {
+
+// Each level is a run with a seed of its own, so that it plays alone as it does among the others.
+constexpr uint64_t c_SeedsPerCampaign = 1000;
+
+int LevelCount(const RunSetup& setup) {
+    const HeadlessRun run(setup);
+    return HeadlessRun::Game().m_LevelManager->m_ChapteredLevelContainer.LevelGroupCount();
+}
+
+std::string Describe(const LevelResult& result, SceneKind scene) {
+    const char* outcome = result.isWon ? "won " : "lost";
+    if (scene == SceneKind::Shooter) return fmt::format("{}  shots {:2}", outcome, result.moves);
+    return fmt::format("{}  moves {:2}  health {:2}  enemy {:3}", outcome, result.moves, result.health,
+                       result.enemyHealth);
+}
+
+double Rounded(double seconds) { return std::round(seconds * 100) / 100; }
+
+}  // namespace
+
+Figures Campaign(Options& options) {
+    RunSetup setup{.assetsFolder = Device::Settings().assetsFolder, .scene = options.TakeScene()};
+    const bool isPlanner = options.TakeChoice("--player", {"planner", "casual"}) == "planner";
+    const auto seed = static_cast<uint64_t>(options.TakeNumber("--seed", 1));
+    const auto chosen = options.TakeRange("--levels");
+    options.RefuseTheRest();
+    const auto [first, last] = chosen ? *chosen : Options::Range{1, LevelCount(setup)};
+    const int levels = last - first + 1;
+
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<int> lost;
+    size_t errors = 0;
+    double gameSeconds = 0;
+    for (int played = 0; played < levels; ++played) {
+        setup.level = first + played;
+        setup.seed = seed * c_SeedsPerCampaign + static_cast<uint64_t>(setup.level);
+        HeadlessRun run(setup);
+        LevelResult result;
+        const bool hasEnded = Guarded("The level was given up",
+                                      [&] { result = PlayLevel(run, isPlanner ? Planner() : Casual(setup.seed)); });
+
+        fmt::print("level {:2}  {}\n", setup.level, hasEnded ? Describe(result, setup.scene) : "given up");
+        for (const std::string& error : run.Errors()) fmt::print("  error: {}\n", error);
+        std::fflush(stdout);
+        if (!result.isWon) lost.push_back(setup.level);
+        errors += run.Errors().size();
+        gameSeconds += run.Seconds();
+    }
+
+    const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
+    return {{"levels", levels}, {"won", levels - std::ssize(lost)},     {"lost", lost},
+            {"errors", errors}, {"game_seconds", Rounded(gameSeconds)}, {"wall_seconds", Rounded(wall.count())}};
+}

@@ -1,0 +1,11 @@
+// The commands of the playtest tool, one to a file. Each returns its figures, which become the last line of output.
+// The tool fails when their "errors" is not 0.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include "playtest/Options.h"
+
+using Figures = nlohmann::ordered_json;
+
+Figures Campaign(Options& options);

@@ -1,0 +1,58 @@
+#include <cstdio>
+#include <cstdlib>
+
+#include "playtest/Commands/Commands.h"
+
+namespace {
+
+constexpr int c_BadArguments = 2;
+
+struct Command {
+    std::string_view name;
+    std::string_view arguments;
+    std::string_view purpose;
+    Figures (*run)(Options&);
+};
+
+constexpr Command c_Commands[] = {
+    {"campaign", "[--scene battle|shooter] [--player planner|casual] [--seed N] [--levels A-B]",
+     "plays each level once, by touches and without a revive", Campaign},
+};
+
+void PrintUsage(std::FILE* stream) {
+    fmt::print(stream, "Usage: playtest COMMAND\n");
+    for (const Command& command : c_Commands) {
+        fmt::print(stream, "\n  {} {}\n      {}\n", command.name, command.arguments, command.purpose);
+    }
+}
+
+int Dispatch(Options options) {
+    const std::string name = options.TakeWord("a command");
+    const auto* command = std::ranges::find(c_Commands, name, &Command::name);
+    if (command == std::end(c_Commands)) throw UsageError(fmt::format("unknown command {:?}", name));
+
+    const Figures figures = command->run(options);
+    fmt::print("{}\n", figures.dump());
+    return figures.at("errors") == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (std::ranges::count(arguments, "--help") > 0) {
+        PrintUsage(stdout);
+        return EXIT_SUCCESS;
+    }
+
+    try {
+        return Dispatch(Options(arguments));
+    } catch (const UsageError& error) {
+        fmt::print(stderr, "playtest: {}\n", error.what());
+        PrintUsage(stderr);
+        return c_BadArguments;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "playtest: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}
