@@ -7,6 +7,7 @@
 #include "Game/Core/HapticManager.h"
 #include "Game/Effects/FloatingMoney3D.h"
 #include "Scenes/Battle/BattleScene.h"
+#include "Scenes/Catalogue.h"
 #include "Scenes/Effects/Effects.h"
 #include "Scenes/Interface/Interface.h"
 #include "Scenes/Interface/LoadingOverlay.h"
@@ -49,10 +50,7 @@ void BuildAudio() {
 
 void OpenScene(SceneKind kind) {
     const std::string folder = kind == SceneKind::Battle ? "levels/battle/" : "levels/shooter/";
-    OpenScene(kind, ReadCatalogue(JsonValue::Load(folder + "catalogue.json"), folder));
-}
-
-void OpenScene(SceneKind kind, Catalogue catalogue) {
+    Catalogue catalogue = ReadCatalogue(JsonValue::Load(folder + "catalogue.json"), folder);
     Scene::Build([&] {
         if (kind == SceneKind::Battle) {
             BuildBattleScene();

@@ -4,15 +4,12 @@
 #include "Engine/Render/Camera.h"
 #include "Game/Core/Pooling/PoolScript.h"
 #include "Game/Session/GameManager.h"
-#include "Scenes/Catalogue.h"
 
 enum class SceneKind { Battle, Shooter };
 
 // Builds the scene in the current runtime; its first frame starts the saved level. The host has handed in its kits.
 // Throws when an asset that the scene itself needs, such as its catalogue, is missing or wrong.
 void OpenScene(SceneKind kind);
-// With other levels than the game's own.
-void OpenScene(SceneKind kind, Catalogue catalogue);
 
 // What a mode may want to add to or tune.
 struct GameSceneParts {

@@ -18,6 +18,14 @@ namespace {
 // Longer than any pause of the session.
 constexpr double c_Settle = 5;
 
+// What only a mode may call.
+struct ModeCalls : Velmora::Core::GameManager {
+    using GameManager::AddCoin;
+    using GameManager::LevelFail;
+    using GameManager::LevelWin;
+    using GameManager::RemoveCoin;
+};
+
 class SessionTest : public SessionFixture {
 protected:
     void OpenAndCloseSettings() {
@@ -141,6 +149,33 @@ TEST_F(SessionTest, NothingUndoesAWin) {
     EXPECT_EQ(Saved().level, Boss);
     EXPECT_EQ(Saved().attemptNumber, 0);
     EXPECT_EQ(Saved().softCurrency, 300 + c_Reward);
+}
+
+TEST_F(SessionTest, ALateWinCancelsTheFailAndPaysOnce) {
+    Open({{.level = Second}});
+    Lose();
+    Play(1);
+    for (const auto outcome : {&ModeCalls::LevelWin, &ModeCalls::LevelFail, &ModeCalls::LevelWin}) {
+        std::invoke(outcome, Game());
+    }
+    EXPECT_FALSE(PlayUntil([] { return Shows("Level Failed"); }, c_Settle));
+    EXPECT_TRUE(Shows("Victory!"));
+    EXPECT_EQ(Saved().softCurrency, 300 + c_Reward);
+}
+
+TEST_F(SessionTest, TheWinPanelsWayOutClearsTheFieldInPlaceOfTheNextLevel) {
+    Open({{.level = AfterBoss}});
+    Win();
+    WaitForText("Victory!");
+    Interface().OnOpenMainMenuRewarded.Raise({100, 0});
+    Interface().OnNextLevel.Raise();
+    Play(c_Settle);
+    EXPECT_FALSE(LiveLevel() || Shows("Victory!"));
+
+    TapButton("HomeButton");
+    TapButton("PlayButton");
+    Play(2);
+    EXPECT_THAT(Texts(), IsSupersetOf({"Level 5", "325"}));
 }
 
 TEST_F(SessionTest, SettingsDoNotUndoALoss) {
@@ -307,6 +342,13 @@ TEST_F(SessionTest, CountsStopAtTheLargestInt) {
     WaitForText("Victory!");
     EXPECT_EQ(Saved().level, INT_MAX);
     EXPECT_EQ(Saved().softCurrency, INT_MAX);
+
+    std::invoke(&ModeCalls::RemoveCoin, Game(), 3);
+    std::invoke(&ModeCalls::AddCoin, Game(), 10);
+    EXPECT_EQ(Saved().softCurrency, INT_MAX);
+    std::invoke(&ModeCalls::RemoveCoin, Game(), 3);
+    std::invoke(&ModeCalls::RemoveCoin, Game(), INT_MAX);
+    EXPECT_EQ(Saved().softCurrency, 0);
 }
 
 TEST_F(SessionTest, AFailedSaveDoesNotStrandTheWinner) {

@@ -14,6 +14,7 @@
 #include "Game/SDKs/SDKEventManager.h"
 #include "Game/SDKs/SDKManager.h"
 #include "Game/Session/VMRProjectDebugger.h"
+#include "Game/UI/Tutorial/TutorialManager.h"
 
 namespace Velmora::Core {
 namespace {
@@ -29,13 +30,13 @@ constexpr float c_CoinFlightPause = 1;
 constexpr int c_FlyingCoins = 5;
 constexpr float c_FlyingCoinDistance = 5;
 
-void FlyCoinsFrom(Vec3 screenPoint) {
-    FloatingMoney3D::Instance()->Create3DFloatingMoneyCall(c_FlyingCoins, screenPoint, false, 0, true, nullptr,
-                                                           c_FlyingCoinDistance);
-    AudioManager::PlayOneShot("Sell");
-}
-
 }  // namespace
+
+Ref<TutorialManager> GameManager::GetTutorialManager() { return TutorialManager::Instance(); }
+
+Ref<FloatingMoney3D> GameManager::GetFloatingMoney3D() { return FloatingMoney3D::Instance(); }
+
+Ref<ReviewPromt> GameManager::GetReviewPrompt() { return ReviewPromt::Instance(); }
 
 void GameManager::SubscribeEvents() {
     UIManager& ui = *m_UIManager;
@@ -308,7 +309,7 @@ Sequence GameManager::WinSequence() {
     co_await Seconds(c_ConfettiPause);
     m_IsNextLevelDue = true;
     m_UIManager->ShowHideLevelWinPanel(true, false, false, m_LevelCurrency, 0);
-    if (const auto prompt = ReviewPromt::Instance()) prompt->ShowReview();
+    if (const auto prompt = GetReviewPrompt()) prompt->ShowReview();
 }
 
 void GameManager::PassOverLevel() {
@@ -319,6 +320,12 @@ void GameManager::PassOverLevel() {
 
 void GameManager::OnNextLevel() {
     if (std::exchange(m_IsNextLevelDue, false)) m_TransitionSequence = StartSequence(NextLevelSequence());
+}
+
+void GameManager::FlyCoinsFrom(Vec3 screenPoint) {
+    GetFloatingMoney3D()->Create3DFloatingMoneyCall(c_FlyingCoins, screenPoint, false, 0, true, nullptr,
+                                                    c_FlyingCoinDistance);
+    AudioManager::PlayOneShot("Sell");
 }
 
 Sequence GameManager::NextLevelSequence() {

@@ -12,6 +12,9 @@
 #include "Game/Session/UIManager.h"
 
 class CameraController;
+class FloatingMoney3D;
+class ReviewPromt;
+class TutorialManager;
 
 namespace Velmora::Core {
 
@@ -100,6 +103,11 @@ protected:
     void SaveGameData();
     void LoadGameData();
 
+    // The scene's; empty when it has none.
+    static Ref<TutorialManager> GetTutorialManager();
+    static Ref<FloatingMoney3D> GetFloatingMoney3D();
+    static Ref<ReviewPromt> GetReviewPrompt();
+
     int m_SubLevel = 0;
     std::optional<Data::Editable::GameData> m_GameData;
     GameState m_GameState = GameState::PreStart;
@@ -120,6 +128,7 @@ private:
     Sequence NextLevelSequence();
     Sequence OpenMetaWorldMenuFromWinSequence(bool isBuildingSequence, float delay, Vec3 moneyButtonPosition);
 
+    static void FlyCoinsFrom(Vec3 screenPoint);
     void InitializeLives();
     void SetGameState(GameState state);
     void RefreshInput();
