@@ -1,0 +1,286 @@
+#include <climits>
+#include <fstream>
+
+#include "Engine/Scene/Time.h"
+#include "Engine/Storage/Preferences.h"
+#include "Game/Progression/LivesSystem/CountdownText.h"
+#include "Game/Progression/LivesSystem/LivesManager.h"
+#include "ProgressionTest.h"
+
+using namespace Velmora::UI;
+using testing::ElementsAre;
+using testing::StartsWith;
+
+namespace {
+
+class LivesTest : public ProgressionTest {
+protected:
+    LivesTest() { Start(); }
+
+    void Start() {
+        m_Lives = Make<LivesManager>([&](LivesManager& lives) {
+            lives.m_LivesPanel = m_Counter = Part<LivesPanel>();
+            m_Counter->m_LivesText = Part<Text>();
+            m_Counter->m_TimeToNextLifeText = Part<Text>();
+            lives.m_LivesRefillPanel = m_PopUp = BuildPopUp();
+        });
+        m_Lives->Initialize([this] { return m_Coins; }, [this](int price, SceneObject&) { m_Coins -= price; },
+                            [this](SceneObject&) { --m_FreeRefills; }, [this] { return m_FreeRefills; });
+    }
+
+    static LivesRefillPanel& BuildPopUp() {
+        auto& popUp = Part<LivesRefillPanel>(false);
+        for (auto* button : {&popUp.m_CloseButton, &popUp.m_RefillButton_Currency, &popUp.m_RefillButton_RV,
+                             &popUp.m_RefillButton_Free}) {
+            *button = ButtonPart();
+        }
+        for (auto* group : {&popUp.m_FullLivesGroup, &popUp.m_LifeTimeCounterGroup, &popUp.m_LivesGroup,
+                            &popUp.m_InfiniteLivesGroup}) {
+            *group = Group();
+        }
+        for (auto* text : {&popUp.m_LifeTimeCounterText, &popUp.m_RefillLivesCostText, &popUp.m_FreeRefillLeftText,
+                           &popUp.m_RefillLivesAmountTexts.emplace_back()}) {
+            *text = Part<Text>();
+        }
+        for (int i = 0; i < 5; ++i)
+            popUp.m_ActiveLiveIcons.emplace_back(Part<LifeIcon>())->m_LifeImage = Part<UIRect>();
+        return popUp;
+    }
+
+    void PassMinutes(int64_t minutes) { m_LocalTicks += minutes * 60 * Time::c_TicksPerSecond; }
+
+    // The game is killed, so what it would save on quitting is lost.
+    void KillAndReturnAfter(int minutes) {
+        const auto file = m_DataFolder.Path() / "Preferences.json";
+        const auto asItWas = m_DataFolder.Path() / "AsItWas.json";
+        std::filesystem::copy_file(file, asItWas);
+        Restart();
+        std::filesystem::rename(asItWas, file);
+        PassMinutes(minutes);
+        Start();
+    }
+
+    void LoseLives(int count) {
+        while (count-- > 0) ASSERT_TRUE(m_Lives->ConsumeLife());
+    }
+
+    std::string Counter() const {
+        return m_Counter->m_LivesText->GetText() + " " + m_Counter->m_TimeToNextLifeText->GetText();
+    }
+
+    // What the pop-up shows, in words.
+    std::string PopUp() const {
+        std::string words = m_PopUp->m_InfiniteLivesGroup->IsActive() ? "infinite" : "";
+        for (const auto& icon : m_PopUp->m_ActiveLiveIcons) {
+            if (m_PopUp->m_LivesGroup->IsActive()) words += icon->m_LifeImage->IsRunning() ? "x" : ".";
+        }
+        if (m_PopUp->m_FullLivesGroup->IsActive()) words += " full";
+        if (m_PopUp->m_LifeTimeCounterGroup->IsActive()) words += " " + m_PopUp->m_LifeTimeCounterText->GetText();
+        if (CanClick(m_PopUp->m_RefillButton_Currency)) {
+            const Text& price = *m_PopUp->m_RefillLivesCostText;
+            words += fmt::format(" {} for {}{}", m_PopUp->m_RefillLivesAmountTexts[0]->GetText(), price.GetText(),
+                                 price.m_Color == c_Red ? "!" : "");
+        }
+        if (CanClick(m_PopUp->m_RefillButton_RV)) words += " ad";
+        if (CanClick(m_PopUp->m_RefillButton_Free)) words += " free " + m_PopUp->m_FreeRefillLeftText->GetText();
+        return words;
+    }
+
+    Ref<LivesManager> m_Lives;
+    Ref<LivesPanel> m_Counter;
+    Ref<LivesRefillPanel> m_PopUp;
+    int m_Coins = 0;
+    int m_FreeRefills = 0;
+};
+
+TEST_F(LivesTest, LivesAreTakenDownToNoneAndComeBackInPlay) {
+    EXPECT_EQ(Counter(), "5 Full");
+    EXPECT_EQ(m_Lives->SecondsToFullLives(), 0);
+    EXPECT_FALSE(LivesManager::Instance());
+    LoseLives(1);
+    EXPECT_EQ(Counter(), "4 30:00");
+    Play(10.5);
+    LoseLives(4);
+    EXPECT_EQ(Counter(), "0 29:49");
+    EXPECT_FALSE(m_Lives->ConsumeLife());
+    EXPECT_NEAR(m_Lives->SecondsToFullLives(), 5 * 1800 - 10.5, 0.1);
+
+    Frames(17'900, 0.1);
+    EXPECT_EQ(Counter(), "1 29:59");
+}
+
+TEST_F(LivesTest, TimeAwayIsCreditedAndTimeAlreadyWaitedIsKept) {
+    struct Case {
+        int lost;
+        std::vector<int> absences;
+        const char* counter;
+    };
+    for (const auto& [lost, absences, counter] : {
+             Case{2, {29}, "3 01:00"},
+             Case{2, {30}, "4 30:00"},
+             Case{4, {95}, "4 25:00"},
+             Case{3, {95}, "5 Full"},
+             Case{3, {45, 15}, "4 30:00"},
+             Case{3, {-60}, "2 01:30:00"},
+             Case{3, {45, -600, 600}, "3 15:00"},
+         }) {
+        m_Lives->FillLives();
+        LoseLives(lost);
+        for (int minutes : absences) KillAndReturnAfter(minutes);
+        EXPECT_EQ(Counter(), counter);
+    }
+}
+
+TEST_F(LivesTest, TheCountdownRestsInTheBackgroundAndCatchesUpOnReturn) {
+    LoseLives(3);
+    m_Runtime->SetPaused(true);
+    Play(5);
+    EXPECT_EQ(Counter(), "2 30:00");
+    PassMinutes(40);
+    m_Runtime->SetPaused(false);
+    EXPECT_EQ(Counter(), "3 20:00");
+}
+
+TEST_F(LivesTest, AnInfinitePeriodIsExtendedSurvivesAKillAndEnds) {
+    LoseLives(2);
+    m_Lives->GiveInifinite(0);
+    EXPECT_EQ(Counter(), "3 30:00");
+    m_Lives->GiveInifinite(20);
+    m_Lives->GiveInifinite(40);
+    LoseLives(9);
+    EXPECT_EQ(Counter(), "∞ 01:00:00");
+    EXPECT_EQ(PopUp(), "infinite full");
+
+    KillAndReturnAfter(59);
+    EXPECT_EQ(Counter(), "∞ 01:00");
+    Frames(610, 0.1);
+    EXPECT_EQ(Counter(), "5 Full");
+    Restart();
+    EXPECT_EQ(Preferences::GetString(LivesManager::INFINITE_LIVES_TIME_SAVEKEY), "0");
+}
+
+TEST_F(LivesTest, AStoredValueThatCannotBeTrueCountsAsMissing) {
+    struct Case {
+        int maxLives;
+        int lives;
+        std::string start;
+        int infiniteMinutes;
+        const char* counter;
+    };
+    const std::string now = std::to_string(m_LocalTicks);
+    for (const auto& [maxLives, lives, start, infiniteMinutes, counter] : {
+             Case{5, 2, now, 0, "2 30:00"},
+             Case{3, 9, now, 0, "3 Full"},
+             Case{0, 2, now, INT_MIN, "2 30:00"},
+             Case{5, -1, now, 0, "5 Full"},
+             Case{5, 2, now + "x", 60, "5 Full"},
+             Case{5, 2, "-9223372036854775808", 60, "5 Full"},
+             Case{5, 2, "9223372036854775807", 60, "5 Full"},
+             Case{5, 2, "99999999999999999999", 60, "5 Full"},
+             Case{INT_MAX, 0, "0", 0, "35500000 30:00"},
+             Case{5, 2, now, INT_MAX, "∞ 1491308.02:07:00"},
+         }) {
+        Restart();
+        Preferences::SetInt(LivesManager::MAX_LIVES_SAVEKEY, maxLives);
+        Preferences::SetInt(LivesManager::LIVES_SAVEKEY, lives);
+        Preferences::SetString(LivesManager::RECOVERY_TIME_SAVEKEY, start);
+        Preferences::SetString(LivesManager::INFINITE_LIVES_TIME_SAVEKEY, start);
+        Preferences::SetInt(LivesManager::INFINITE_LIVES_MINUTES_SAVEKEY, infiniteMinutes);
+        Start();
+        EXPECT_EQ(Counter(), counter) << start;
+        EXPECT_GE(m_PopUp->Price(), 0);
+    }
+    m_Lives->ResetPreferences();
+    EXPECT_EQ(m_Lives->LivesAmount(), 5);
+}
+
+TEST_F(LivesTest, AFailedSaveAndASecondManagerAreLogged) {
+    std::filesystem::remove_all(m_DataFolder.Path());
+    std::ofstream{m_DataFolder.Path()} << "not a folder";
+    LoseLives(1);
+    EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("Could not save LivesManager preferences: ")));
+    EXPECT_EQ(m_Lives->Lives(), 4);
+    std::filesystem::remove(m_DataFolder.Path());
+    std::filesystem::create_directory(m_DataFolder.Path());
+
+    Start();
+    EXPECT_THAT(TakeErrors(), ElementsAre("More than one LivesManager found in scene."));
+}
+
+TEST_F(LivesTest, ARefillIsJudgedByTheCoinsOfTheMomentAndSurvivesAKill) {
+    LoseLives(3);
+    EXPECT_EQ(PopUp(), "xx... 30:00 +3 for 45! ad");
+    m_Coins = 45;
+    m_PopUp->OpenPanel();
+    EXPECT_EQ(PopUp(), "xx... 30:00 +3 for 45 ad");
+
+    m_Coins = 44;
+    Click(m_PopUp->m_RefillButton_Currency);
+    EXPECT_EQ(PopUp(), "xx... 30:00 +3 for 45! ad");
+    m_Coins = 50;
+    Click(m_PopUp->m_RefillButton_Currency);
+    EXPECT_EQ(PopUp(), "xxxxx full");
+    EXPECT_EQ(m_Coins, 5);
+
+    KillAndReturnAfter(0);
+    EXPECT_EQ(Counter(), "5 Full");
+}
+
+TEST_F(LivesTest, ThePopUpCountsAgainstTheRealMaximum) {
+    m_Coins = 100;
+    m_Lives->AddLifeSlots(2);
+    KillAndReturnAfter(0);
+    EXPECT_EQ(PopUp(), "xxxxx 30:00 +2 for 30 ad");
+    Click(m_PopUp->m_RefillButton_Currency);
+    EXPECT_EQ(m_Coins, 70);
+    m_Lives->AddLifeSlots(1, true);
+    EXPECT_EQ(Counter(), "8 Full");
+}
+
+TEST_F(LivesTest, AFreeRefillOrAWatchedAdGivesOneLife) {
+    auto& ads = Kits::HandIn<FakeAdsLayer>();
+    m_FreeRefills = 1;
+    LoseLives(4);
+    EXPECT_EQ(PopUp(), "x.... 30:00 +4 for 60! free 1");
+    Click(m_PopUp->m_RefillButton_Free);
+    Click(m_PopUp->m_RefillButton_RV);
+    ads.CloseEarly();
+    EXPECT_EQ(PopUp(), "xx... 30:00 +3 for 45! ad");
+    Click(m_PopUp->m_RefillButton_RV);
+    ads.WatchToTheEnd();
+    EXPECT_EQ(m_Lives->Lives(), 3);
+    EXPECT_THAT(ads.placements, ElementsAre("rv_refill_lives", "rv_refill_lives"));
+}
+
+TEST_F(LivesTest, TheCloseButtonRestsUntilThePopUpHasOpenedAgain) {
+    for (int i = 0; i < 2; ++i) {
+        m_PopUp->OpenPanel();
+        Play(0.5);
+        Click(m_PopUp->m_CloseButton);
+        EXPECT_FALSE(CanClick(m_PopUp->m_CloseButton));
+        Play(0.5);
+        EXPECT_FALSE(m_PopUp->IsActive());
+    }
+}
+
+TEST(CountdownText, ReadsWellAtEveryLength) {
+    struct Case {
+        double seconds;
+        const char* plain;
+        const char* simple;
+    };
+    for (const auto& [seconds, plain, simple] : {
+             Case{-0.02, "00:00", "00:00"},
+             Case{1799.5, "29:59", "29:59"},
+             Case{3599.9996, "01:00:00", "01:00:00"},
+             Case{3600, "01:00:00", "01:00:00"},
+             Case{5400, "01:30:00", ">2 hr"},
+             Case{9000, "02:30:00", ">2 hr"},
+             Case{93784.5, "1.02:03:04", ">26 hr"},
+         }) {
+        EXPECT_EQ(CountdownText(seconds, false), plain);
+        EXPECT_EQ(CountdownText(seconds, true), simple);
+    }
+}
+
+}  // namespace
