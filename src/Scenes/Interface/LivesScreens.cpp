@@ -36,7 +36,7 @@ LifeIcon& LifeSlot(SceneObject& row, int index) {
     auto& icon = slot.Add<LifeIcon>();
     icon.m_BackgroundImage =
         Picture(slot, "icon_heart_empty", {{0, -10}, Vec2(116)}, c_White.WithAlpha(0.3f)).Rect();
-    icon.m_LifeImage = Picture(slot, "icon_life", {{0, 4}, Vec2(152)}).Rect();
+    icon.m_LifeImage = Picture(slot, "icon_life", {{0, 4}, Vec2(144)}).Rect();
     return icon;
 }
 
@@ -92,10 +92,7 @@ void Offers(LivesRefillPanel& panel) {
 
 LivesRefillPanel& RefillPopUp() {
     auto& panel = StackedPopUp<LivesRefillPanel>("LivesRefillPanel", "Lives");
-    // Level with the ribbon, so that the stack does not take the button in.
-    SceneObject& corner = Element(panel.Object(), "Corner", {.size = {c_WindowWidth, 0}});
-    panel.m_CloseButton = CloseButton(corner, "LivesCloseButton");
-    panel.m_CloseButton->Object().Require<UIRect>().SetAnchoredPosition({-22, 78});
+    panel.m_CloseButton = StackedCloseButton(panel.Object(), "LivesCloseButton");
     LivesDisplay(panel);
     RecoveryNotes(panel);
     Offers(panel);

@@ -223,6 +223,13 @@ UIButton& CloseButton(SceneObject& window, std::string name) {
                       {.position = {-18, -26}, .anchor = Anchor::c_TopRight});
 }
 
+UIButton& StackedCloseButton(SceneObject& window, std::string name) {
+    // The stack puts an empty row under the ribbon, from which the button's holder reaches back up to the top edge.
+    const float depth = c_RibbonDrop + Sprite::Load("ribbon")->size.y / 2 + Theme::c_StackSpacing;
+    SceneObject& topEdge = Element(Element(window, "Gap"), "TopEdge", {{0, depth}, {Theme::c_WindowWidth, 0}});
+    return CloseButton(topEdge, std::move(name));
+}
+
 TransparentBackgroundController& Backdrop(SceneObject& layer) {
     Image& dimmer = Paint(Cover(layer, layer.Name() + "Backdrop"), "white", Theme::c_Backdrop);
     dimmer.m_BlocksTouches = true;

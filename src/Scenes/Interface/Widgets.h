@@ -80,6 +80,8 @@ void Stack(SceneObject& window);
 SceneObject& Showcase(SceneObject& window, const std::string& picture, float size, Color glow);
 // The red cross on a window's top right corner.
 Velmora::UI::UIButton& CloseButton(SceneObject& window, std::string name);
+// The same for a stacked window, on which it must be the first thing put.
+Velmora::UI::UIButton& StackedCloseButton(SceneObject& window, std::string name);
 // A dimmed cover for a layer, which stops touches while it shows.
 TransparentBackgroundController& Backdrop(SceneObject& layer);
 
