@@ -7,6 +7,7 @@ namespace {
 
 constexpr int c_SortingOrder = 25000;
 constexpr Color c_Night = Color::Hex(0x1B1E3C);
+constexpr Color c_Poster = Color::Hex(0x5572F0);
 constexpr Color c_Pale = Color::Hex(0xC3CAF2);
 constexpr Color c_Gold = Color::Hex(0xFFB52E);
 
@@ -50,11 +51,11 @@ void AddBackdrop(SceneObject& root) {
 }
 
 void AddPoster(SceneObject& root) {
-    SceneObject& poster = Picture(root, "ad_card", {0, 130}, {900, 1000}).Object();
+    SceneObject& poster = Picture(root, "ad_card", {0, 130}, {900, 1000}, c_Poster).Object();
     Picture(poster, "rays", {0, 130}, {720, 720}, c_White.WithAlpha(0.35f));
-    Picture(poster, "icon_ad", {0, 130}, {340, 340});
+    Picture(poster, "icon_ad", {0, 130}, {280, 280});
     Line(poster, "Placeholder ad", {0, -220}, 104);
-    Line(poster, "A real ad would play here.", {0, -350}, 52, c_Pale);
+    Line(poster, "A real ad would play here.", {0, -350}, 52).m_EdgeWidth = 0;
 }
 
 void AddCountdown(AdCard& card, bool isRewarded) {
@@ -92,7 +93,7 @@ AdCard& Placeholders::MakeCard(bool isRewarded) {
 
 SceneObject& Placeholders::MakeBanner() {
     SceneObject& root = MakeCanvas("AdBanner");
-    Image& strip = Picture(root, "rounded", {0, 0}, {640, 0}, c_Night.WithAlpha(0.72f));
+    Image& strip = Picture(root, "rounded", {0, 0}, {640, 0}, c_Night.WithAlpha(0.9f));
     strip.Rect().SetAnchors({0.5f, c_BannerBottom}, {0.5f, c_BannerTop});
     strip.m_BlocksTouches = true;
     Picture(strip.Object(), "icon_ad", {-205, 0}, {56, 56}, c_White.WithAlpha(0.8f));

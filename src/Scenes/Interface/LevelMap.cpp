@@ -58,11 +58,22 @@ SceneObject& CurrentLevelMarker(SceneObject& scenery) {
     return marker;
 }
 
-// The road runs on into them, past the last level shown.
-void Clouds(SceneObject& scenery) {
-    for (const Vec2 position : {Vec2(-620, -90), Vec2(620, -110), Vec2(-330, -60), Vec2(340, -70), Vec2(0, -50),
-                                Vec2(-480, -230), Vec2(500, -240), Vec2(-170, -220), Vec2(190, -230)}) {
-        Picture(scenery, "deco_cloud", {position, {520, 265}});
+// Past the last level shown, the road runs into a wood on the horizon.
+void Horizon(SceneObject& scenery) {
+    constexpr float c_Depth = 290;
+    constexpr int c_TreesPerSide = 8;
+    constexpr float c_TreeSpacing = 112;
+    Picture(scenery, "white", {{0, -c_Depth / 2}, {MapTrail::c_MeadowWidth, c_Depth}}, Theme::c_Sky);
+    for (const Vec2 position : {Vec2(-620, -70), Vec2(-290, -105), Vec2(110, -75), Vec2(450, -120)}) {
+        Picture(scenery, "deco_cloud", {position});
+    }
+    for (int i = -c_TreesPerSide; i <= c_TreesPerSide; ++i) {
+        const float x = static_cast<float>(i) * c_TreeSpacing;
+        Picture(scenery, "deco_pine", {{x + c_TreeSpacing / 2, 34 - c_Depth}});
+    }
+    for (int i = -c_TreesPerSide; i <= c_TreesPerSide; ++i) {
+        const float x = static_cast<float>(i) * c_TreeSpacing;
+        Picture(scenery, i % 3 == 0 ? "deco_tree" : "deco_bush", {{x, (i % 3 == 0 ? 0 : -26) - c_Depth}});
     }
 }
 
@@ -92,7 +103,7 @@ ProgressionMenuController& BuildLevelMap(SceneObject& page) {
     trail.m_Nodes = map.m_VerticalLayout;
     trail.LayScenery(scenery);
     trail.m_CurrentLevelMarker = CurrentLevelMarker(scenery);
-    Clouds(scenery);
+    Horizon(scenery);
 
     // The header's shade falls over the map.
     Image& shade = Picture(page, "fade", {}, Palette::c_Ink.WithAlpha(0.3f));

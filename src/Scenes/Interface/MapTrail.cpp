@@ -12,7 +12,6 @@ constexpr float c_Sway = 215;
 constexpr double c_TurnPerLevel = 0.9;
 constexpr float c_LineWidth = 34;
 constexpr float c_CurrentNodeScale = 1.3f;
-constexpr float c_MeadowWidth = 4000;
 
 struct RoadLayer {
     float width;
@@ -22,9 +21,9 @@ constexpr std::array c_RoadLayers{RoadLayer{158, Color::Hex(0xDCC388)}, RoadLaye
 
 constexpr float c_PlantSpacing = 215;
 // How far plants keep from the middle of the road, and from a node that has something beside it.
-constexpr float c_RoadClearance = 215;
+constexpr float c_RoadClearance = 200;
 constexpr float c_BadgeClearance = 350;
-constexpr float c_PlantDensity = 0.72f;
+constexpr float c_PlantDensity = 0.9f;
 
 // Level 1 lies in the middle.
 float RoadX(int64_t level) {
@@ -62,7 +61,7 @@ void MapTrail::LayScenery(SceneObject& scenery) {
             row.bends[layer] = Picture(scenery, "circle", {.size = Vec2(width)}, color);
         }
     }
-    for (const char* name : {"deco_tree", "deco_tree", "deco_pine", "deco_pine", "deco_bush", "deco_flowers",
+    for (const char* name : {"deco_tree", "deco_tree", "deco_pine", "deco_bush", "deco_bush", "deco_flowers",
                              "deco_flowers", "deco_rock"}) {
         m_PlantSprites.push_back(Sprite::Load(name));
     }
@@ -147,6 +146,7 @@ void MapTrail::Plant(const Row& row, int64_t level, Vec2 place, const LevelIcon*
         plant->m_Sprite = m_PlantSprites[dice.Range(0, static_cast<int>(m_PlantSprites.size()))];
         plant->Rect().SetSize(plant->m_Sprite->size * dice.Range(0.9f, 1.2f));
         plant->Rect().SetAnchoredPosition({x, place.y + dice.Range(-40.0f, 40.0f)});
-        plant->Object().SetActive(dice.Value() < c_PlantDensity && (x < clearFrom || x > clearTo));
+        plant->Object().SetActive(dice.Value() < c_PlantDensity && (x < clearFrom || x > clearTo) &&
+                                  level <= m_TopNode->Level());
     }
 }

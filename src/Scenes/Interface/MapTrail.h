@@ -12,6 +12,8 @@
 class MapTrail : public Component {
 public:
     static constexpr float c_RowHeight = 230;
+    // Wider than any screen.
+    static constexpr float c_MeadowWidth = 4000;
 
     // Makes the pieces of scenery, on an object at the top of the scrolling content.
     void LayScenery(SceneObject& scenery);
