@@ -10,7 +10,7 @@ namespace {
 
 constexpr float c_Sway = 215;
 constexpr double c_TurnPerLevel = 0.9;
-constexpr float c_LineWidth = 34;
+constexpr float c_LineWidth = 42;
 constexpr float c_CurrentNodeScale = 1.3f;
 
 struct RoadLayer {
@@ -18,6 +18,8 @@ struct RoadLayer {
     Color color;
 };
 constexpr std::array c_RoadLayers{RoadLayer{158, Color::Hex(0xDCC388)}, RoadLayer{138, Palette::c_Tile}};
+// The road's sprite has clear margins, which keep its edges smooth when it is turned.
+constexpr float c_RoadMargin = 1.05f;
 
 constexpr float c_PlantSpacing = 215;
 // How far plants keep from the middle of the road, and from a node that has something beside it.
@@ -57,7 +59,7 @@ void MapTrail::LayScenery(SceneObject& scenery) {
     for (size_t layer = 0; layer < c_RoadLayers.size(); ++layer) {
         const auto& [width, color] = c_RoadLayers[layer];
         for (Row& row : m_Rows) {
-            row.roads[layer] = Picture(scenery, "white", {}, color);
+            row.roads[layer] = Picture(scenery, "road", {}, color);
             row.bends[layer] = Picture(scenery, "circle", {.size = Vec2(width)}, color);
         }
     }
@@ -130,7 +132,7 @@ void MapTrail::DressNode(Row& row, LevelIcon& node, Vec2 place) {
 void MapTrail::LayRoad(const Row& row, int64_t level, Vec2 place) {
     row.stripe->Rect().SetAnchoredPosition({0, place.y});
     for (size_t layer = 0; layer < c_RoadLayers.size(); ++layer) {
-        LayAlong(*row.roads[layer], place, Step(level, level + 1), c_RoadLayers[layer].width);
+        LayAlong(*row.roads[layer], place, Step(level, level + 1), c_RoadLayers[layer].width * c_RoadMargin);
         row.bends[layer]->Rect().SetAnchoredPosition(place);
     }
 }
