@@ -1,4 +1,6 @@
+#include "Scenes/Effects/Effects.h"
 #include "Scenes/Interface/Widgets.h"
+#include "SessionFixture.h"
 #include "Support/FakeAdsLayer.h"
 #include "Support/RuntimeTest.h"
 #include "playtest/Gallery/PowerUpSlot.h"
@@ -6,13 +8,22 @@
 
 namespace {
 
-using PowerUpSlotTest = RuntimeTest;
+using PowerUpSlotTest = SessionFixture;
 
 TEST_F(PowerUpSlotTest, IsClaimedUsedAndBoughtByTouches) {
+    Open({{.level = Second}});
+    const Template item = FlyingItemTemplate("FlyingBox", "coin");
+    PoolScript::Instance()->AddObjectToPool(item, 1);
+    const auto isFlying = [] {
+        return std::ranges::any_of(Scene::Current().Objects(), [](auto* object) {
+            return object->Name() == "FlyingBox" && object->IsActive();
+        });
+    };
     auto& ads = Kits::HandIn<FakeAdsLayer>();
     Ref<PowerUpUI> slot;
     Scene::Build([&] {
-        const PowerUpOffer offer{.name = "Box", .icon = "powerup_extra_box", .unlockCount = 1, .purchaseCount = 1};
+        const PowerUpOffer offer{
+            .name = "Box", .icon = "powerup_extra_box", .unlockCount = 1, .purchaseCount = 1, .floatingItem = item};
         slot = BuildPowerUpSlot(Widgets::Layer("Hud", Sorting::c_Hud), offer, {0, -600});
     });
     int coins = 100;
@@ -21,6 +32,7 @@ TEST_F(PowerUpSlotTest, IsClaimedUsedAndBoughtByTouches) {
         [&](int price, int, PowerUpType) { coins -= std::max(price, 0); }, [&] { return coins; });
 
     TapButton("BoxClaimButton");
+    EXPECT_TRUE(PlayUntil(isFlying, 1));
     Play(1.5);
     EXPECT_TRUE(OnScreen::Shows("Tap to use it!"));
     for (const char* button : {"BoxButton", "BoxButton", "BoxBuyButton", "BoxButton", "BoxButton", "BoxCloseButton",
