@@ -15,6 +15,7 @@ constexpr float c_BallLookScale = 1.25f;
 // Enough to roll a ball out of the arena after it has hit a stand.
 constexpr float c_BallBounciness = 0.1f;
 constexpr float c_Recoil = 0.4f;
+constexpr float c_AimHeldSeconds = 0.7f;
 constexpr float c_RecoverySeconds = 0.35f;
 // The gun shows only this share of the aim's rise, since its wheels tilt with it.
 constexpr float c_ShownRise = 0.35f;
@@ -48,6 +49,11 @@ void Cannon::OnShot(SceneObject& ball) {
 
 void Cannon::Kick(Vec3 aim) {
     Object().SetRotation(LookRotation({aim.x, std::max(aim.y, 0.0f) * c_ShownRise, aim.z}));
+    Tweens::Kill(Object());
+    Tweens::Rotate(this, Object(), c_NoRotation, c_RecoverySeconds)
+        .SetDelay(c_AimHeldSeconds)
+        .SetEase(Ease::InOutSine);
+
     Tweens::Kill(*m_Gun);
     m_Gun->SetLocalPosition(-c_Forward * c_Recoil);
     Tweens::LocalMove(this, *m_Gun, c_Zero, c_RecoverySeconds);

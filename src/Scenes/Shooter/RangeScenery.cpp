@@ -113,7 +113,7 @@ private:
     }
 
     void AddCastle(bool isBoss) {
-        m_Dusk.Darken(Prop(isBoss ? "castle_boss" : "castle", {0, 1.4f, 27}, Vec3(isBoss ? 2.3f : 1.7f))
+        m_Dusk.Darken(Prop(isBoss ? "castle_boss" : "castle", {0, 1.4f, 27}, Vec3(isBoss ? 1.85f : 1.7f))
                           .Require<ModelRenderer>());
     }
 
