@@ -5,7 +5,7 @@
 namespace {
 
 constexpr std::pair<std::string_view, Color> c_DuskMaterials[] = {
-    {"Stone", Color::Hex(0x8480AC)},
+    {"Stone", Color::Hex(0x928EB8)},
     {"Leaves", Color::Hex(0x4F8A8B)},
     {"Slab", Color::Hex(0x54467F)},
 };

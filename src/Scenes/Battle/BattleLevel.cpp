@@ -11,7 +11,7 @@ constexpr int c_LongestSide = 10;
 constexpr int c_LargestGate = 20;
 constexpr int c_MostHealth = 99;
 constexpr int c_MostCastleHealth = 999;
-constexpr size_t c_MostFootSoldiers = 12;
+constexpr size_t c_MostFootSoldiers = 10;
 constexpr size_t c_LongestList = 32;
 constexpr size_t c_LongestText = 200;
 

@@ -45,7 +45,7 @@ GridManager& BuildBoard(SceneObject& root, const BattleLevel& level, const Battl
 void BuildLink(GridManager& board, const BattleTemplates& templates, Ref<PulsingTextUIFX> counter) {
     auto& line = board.Object().AddChild("LinkLine").Add<LineRenderer>();
     line.Object().SetLocalRotation(Euler(90, 0, 0));
-    line.m_Width = 0.15f;
+    line.m_Width = 0.18f;
     line.m_EdgeWidth = 0.04f;
     line.m_EdgeColor = c_White;
     line.m_IsOnTop = true;

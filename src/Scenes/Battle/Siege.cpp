@@ -18,16 +18,18 @@ namespace {
 
 // Places on the screen.
 constexpr Vec2 c_CastleGate{0.5f, 0.305f};
-// Just clear of the level's title and its badge.
+// Just clear of the level's title.
 constexpr Vec2 c_Banner{0.5f, 0.132f};
-constexpr Vec2 c_TowerBesideCastle{0.83f, 0.27f};
-constexpr Vec2 c_TowerAlone{0.5f, 0.24f};
-constexpr float c_FrontRank = 0.342f;
-constexpr float c_RankSpacing = 0.018f;
-constexpr float c_FileSpacing = 0.11f;
+constexpr Vec2 c_TowerBesideCastle{0.165f, 0.25f};
+constexpr Vec2 c_TowerAlone{0.5f, 0.25f};
+constexpr Vec2 c_Tents[] = {{0.3f, 0.255f}, {0.7f, 0.255f}, {0.37f, 0.175f}, {0.63f, 0.175f}};
+constexpr float c_FrontRank = 0.345f;
+constexpr float c_RankSpacing = 0.022f;
+constexpr float c_FileSpacing = 0.125f;
 constexpr Vec2 c_LandingFarCorner{0.8f, 0.368f};
 
-constexpr int c_FootSoldiersPerRank = 6;
+constexpr int c_FootSoldiersPerRank = 5;
+constexpr float c_FootSoldierScale = 0.88f;
 // The citadel is taller, and would reach under the level's title at full size.
 constexpr float c_CitadelScale = 0.92f;
 constexpr float c_LandingMargin = 0.3f;
@@ -54,6 +56,14 @@ void AddArcherTower(SceneObject& parent, Vec3 position, float scale) {
     AddArcher(tower.Object(), c_Up * tower.GetModel()->Bounds().max.y);
 }
 
+// Where there is no castle.
+void AddCamp(SceneObject& parent, const Framing& framing) {
+    for (const Vec2 place : c_Tents) {
+        const ModelRenderer& tent = AddModel(parent, "tent", framing.GrassAt(place), framing.SceneryScale());
+        AddShadow(tent.Object(), Vec2(1.7f), c_GrassHeight);
+    }
+}
+
 WorldLabel& AddBanner(SceneObject& castle, Vec3 position, int health) {
     // The cloth comes first, so that the number is drawn over it, and then hangs below the label to shrink with it.
     auto& cloth = castle.AddChild("Banner").Add<Billboard>();
@@ -78,7 +88,7 @@ void AddRuins(Enemy_Castle& castle, const Model& pieces, const Dusk& dusk) {
         SceneObject& piece = renderer.Object();
         piece.SetLayer(c_DebrisLayer);
         piece.Add<BoxCollider>(model->Bounds().Size() * 0.8f).m_Center = model->Bounds().Center();
-        piece.Add<RigidBody>().m_AngularDrag = 4;
+        piece.Add<RigidBody>().m_AngularDrag = 5;
         castle.m_CastleFractures.emplace_back(piece.Add<CastleFracture>());
     }
 }
@@ -96,7 +106,7 @@ void AddCastle(SceneObject& enemies, const BattleLevel& level, const Framing& fr
 
     auto& castle = object.Add<Enemy_Castle>();
     castle.m_Health = level.castle->health;
-    castle.m_ExplosionForce = 150 * std::sqrt(scale);
+    castle.m_ExplosionForce = 100 * std::sqrt(scale);
     castle.m_DebrisDuration = 2.5f;
     const Vec3 banner = framing.PointAt(c_Banner, object.ToWorld(model.NodePosition("Banner")).y);
     castle.m_HealthText = AddBanner(object, object.ToLocal(banner), castle.m_Health);
@@ -118,19 +128,20 @@ void AddFootSoldier(SceneObject& enemies, int health, Vec3 position, float scale
     soldier.m_Health = health;
     soldier.m_DestroyedParticle = blast;
     soldier.m_Color = Palette::c_Enemy;
-    if (health > 1) object.Add<HealthTag>().m_Label = AddLabel(object, std::to_string(health), c_Up * 1.35f, 0.45f);
+    if (health > 1) object.Add<HealthTag>().m_Label = AddLabel(object, std::to_string(health), c_Up * 1.25f, 0.48f);
 }
 
 // Centred before the gate; a second rank stands in the gaps of the first.
 void AddFootSoldiers(SceneObject& enemies, const std::vector<int>& healths, const Framing& framing,
                      const Template& blast) {
     const int count = static_cast<int>(healths.size());
+    const float scale = framing.SceneryScale() * c_FootSoldierScale;
     const bool hasTwoRanks = count > c_FootSoldiersPerRank;
     for (int i = 0; i < count; ++i) {
         const float file = (static_cast<float>(i) - static_cast<float>(count - 1) / 2) / (hasTwoRanks ? 2 : 1);
         const float rank = hasTwoRanks && i % 2 == 1 ? 1 : 0;
         const Vec3 position = framing.GrassAt({0.5f + file * c_FileSpacing, c_FrontRank - rank * c_RankSpacing});
-        AddFootSoldier(enemies, healths[static_cast<size_t>(i)], position, framing.SceneryScale(), blast);
+        AddFootSoldier(enemies, healths[static_cast<size_t>(i)], position, scale, blast);
     }
 }
 
@@ -154,7 +165,11 @@ void BuildSiege(SceneObject& root, const BattleLevel& level, const Framing& fram
 
     SceneObject& enemies = siege.AddChild("Enemies");
     enemies.Add<EnemyManager>();
-    if (level.castle) AddCastle(enemies, level, framing, dusk);
+    if (level.castle) {
+        AddCastle(enemies, level, framing, dusk);
+    } else {
+        AddCamp(siege, framing);
+    }
     AddFootSoldiers(enemies, level.footSoldiers, framing, blast);
     if (!level.isArcherOnWall) {
         const Vec3 position = framing.GrassAt(level.castle ? c_TowerBesideCastle : c_TowerAlone);

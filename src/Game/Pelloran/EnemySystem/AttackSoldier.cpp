@@ -53,6 +53,8 @@ void AttackSoldier::OnContact(const Contact& contact) {
 
 void AttackSoldier::LevelWin() {
     Halt();
+    // Towards the player.
+    Object().SetRotation(c_NoRotation);
     m_Animator->CrossFade("Cheer", c_AnimationFade);
 }
 
