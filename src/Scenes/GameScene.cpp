@@ -30,6 +30,8 @@ constexpr const char* c_Sounds[] = {
     "SoldierSelect", "Win",
 };
 
+}  // namespace
+
 Camera& BuildMainCamera() {
     auto& camera = SceneObject::Create("MainCamera").Add<Camera>();
     camera.m_IsMain = true;
@@ -45,8 +47,6 @@ void BuildAudio() {
     for (const char* name : c_Music) clips.push_back({name, AudioClip::Load(name), true});
     for (const char* name : c_Sounds) clips.push_back({name, AudioClip::Load(name), false});
 }
-
-}  // namespace
 
 void OpenScene(SceneKind kind) {
     const std::string folder = kind == SceneKind::Battle ? "levels/battle/" : "levels/shooter/";

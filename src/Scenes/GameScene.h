@@ -22,3 +22,7 @@ struct GameSceneParts {
 // interface and the effects, and wires them to the mode's manager. The mode adds its own pool entries and its
 // template loader.
 GameSceneParts BuildGameScene(Velmora::Core::GameManager& game, Velmora::Core::InputManager& input);
+
+// Two of its parts, for a scene that has no game manager.
+Camera& BuildMainCamera();
+void BuildAudio();

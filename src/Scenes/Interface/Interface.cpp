@@ -17,7 +17,9 @@ Interface BuildInterface() {
 
     BuildHud(hud, manager);
     UIRect& coinIcon = BuildCoinCounter(counters, manager);
-    BuildLives(counters, manager);
+    manager.m_LivesManager = BuildLives(counters);
+    manager.m_LivesPanel = manager.m_LivesManager->m_LivesPanel;
+    manager.m_LivesRefillPanel = manager.m_LivesManager->m_LivesRefillPanel;
     // Power-ups have no effect in a battle, so the panel offers none.
     manager.m_PowerUpsPanel = Widgets::Element(hud, "PowerUpsPanel").Add<PowerUpsPanel>();
     manager.m_ProgressionMenuController = BuildLevelMap(BuildMainMenu(manager));

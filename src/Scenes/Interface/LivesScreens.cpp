@@ -1,6 +1,5 @@
 #include "Scenes/Interface/LivesScreens.h"
 
-#include "Game/Progression/LivesSystem/LivesManager.h"
 #include "Scenes/Interface/Widgets.h"
 
 using namespace Theme;
@@ -101,9 +100,9 @@ LivesRefillPanel& RefillPopUp() {
 
 }  // namespace
 
-void BuildLives(SceneObject& counters, Velmora::Core::UIManager& manager) {
+LivesManager& BuildLives(SceneObject& counters) {
     auto& lives = SceneObject::Create("LivesManager").Add<LivesManager>();
-    manager.m_LivesManager = lives;
-    manager.m_LivesPanel = lives.m_LivesPanel = LivesCounter(counters);
-    manager.m_LivesRefillPanel = lives.m_LivesRefillPanel = RefillPopUp();
+    lives.m_LivesPanel = LivesCounter(counters);
+    lives.m_LivesRefillPanel = RefillPopUp();
+    return lives;
 }

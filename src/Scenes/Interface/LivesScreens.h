@@ -1,6 +1,6 @@
 // The lives counter and the refill pop-up, with the manager that feeds them.
 #pragma once
 
-#include "Game/Session/UIManager.h"
+#include "Game/Progression/LivesSystem/LivesManager.h"
 
-void BuildLives(SceneObject& counters, Velmora::Core::UIManager& manager);
+Velmora::UI::LivesManager& BuildLives(SceneObject& counters);
