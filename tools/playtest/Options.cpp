@@ -48,6 +48,20 @@ std::optional<Options::Range> Options::TakeRange(std::string_view name) {
     return Range{first, last};
 }
 
+std::optional<Vec2i> Options::TakeSize(std::string_view name) {
+    constexpr int c_Smallest = 64;
+    constexpr int c_Largest = 4096;
+    const auto text = Take(name);
+    if (!text) return {};
+    const size_t cross = text->find('x');
+    if (cross == std::string::npos) throw UsageError(fmt::format("{}: expected WxH", name));
+    const Vec2i size{NumberIn(text->substr(0, cross), name), NumberIn(text->substr(cross + 1), name)};
+    if (size != glm::clamp(size, c_Smallest, c_Largest)) {
+        throw UsageError(fmt::format("{}: expected sides from {} to {}", name, c_Smallest, c_Largest));
+    }
+    return size;
+}
+
 SceneKind Options::TakeScene() {
     return TakeChoice("--scene", {"battle", "shooter"}) == "battle" ? SceneKind::Battle : SceneKind::Shooter;
 }

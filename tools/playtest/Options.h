@@ -26,12 +26,16 @@ public:
     explicit Options(std::vector<std::string> arguments) : m_Arguments(std::move(arguments)) {}
 
     std::optional<std::string> Take(std::string_view name);
+    // An option without a value.
+    bool TakeFlag(std::string_view name) { return std::erase(m_Arguments, name) > 0; }
     // The first choice when the option is left out.
     std::string TakeChoice(std::string_view name, std::initializer_list<std::string_view> choices);
     // A whole number from 0 up.
     int TakeNumber(std::string_view name, int fallback);
     // "A-B", or "A" alone, counted from 1.
     std::optional<Range> TakeRange(std::string_view name);
+    // "WxH", in pixels.
+    std::optional<Vec2i> TakeSize(std::string_view name);
     // --scene battle|shooter
     SceneKind TakeScene();
     // The first argument left, so the named options are taken before it. `what` is for the message.

@@ -17,6 +17,10 @@ struct Command {
 constexpr Command c_Commands[] = {
     {"campaign", "[--scene battle|shooter] [--player planner|casual] [--seed N] [--levels A-B]",
      "plays each level once, by touches and without a revive", Campaign},
+    {"shots", "DIR [--size WxH] [--only screens|move|boards|shooter|gallery|levels]",
+     "writes pictures of the game, without a display; the opening of every level only when asked", Shots},
+    {"gallery", "[--headless]", "opens the components that the game's scenes do not use; headless, tries them all",
+     ShowGallery},
 };
 
 void PrintUsage(std::FILE* stream) {

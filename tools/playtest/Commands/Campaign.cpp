@@ -9,11 +9,6 @@ namespace {
 // Each level is a run with a seed of its own, so that it plays alone as it does among the others.
 constexpr uint64_t c_SeedsPerCampaign = 1000;
 
-int LevelCount(const RunSetup& setup) {
-    const HeadlessRun run(setup);
-    return HeadlessRun::Game().m_LevelManager->m_ChapteredLevelContainer.LevelGroupCount();
-}
-
 std::string Describe(const LevelResult& result, SceneKind scene) {
     const char* outcome = result.isWon ? "won " : "lost";
     if (scene == SceneKind::Shooter) return fmt::format("{}  shots {:2}", outcome, result.moves);

@@ -9,3 +9,5 @@
 using Figures = nlohmann::ordered_json;
 
 Figures Campaign(Options& options);
+Figures Shots(Options& options);
+Figures ShowGallery(Options& options);

@@ -12,14 +12,16 @@ constexpr double c_TicksPerSecond = 1e7;
 
 HeadlessRun::HeadlessRun(RunSetup setup) : Driver(1.0 / c_FrameRate), m_Setup(std::move(setup)) {
     StartRuntime();
-    if (m_Setup.level > 1) SaveLoadManager().SaveGameData({.level = m_Setup.level - 1});
-    OpenScene(m_Setup.scene);
+    if (m_Setup.level > 1 || m_Setup.coins > 0) {
+        SaveLoadManager().SaveGameData({.level = m_Setup.level - 1, .softCurrency = m_Setup.coins});
+    }
+    OpenItsScene();
 }
 
 void HeadlessRun::Relaunch() {
     m_EarlierSeconds = Seconds();
     StartRuntime();
-    OpenScene(m_Setup.scene);
+    OpenItsScene();
 }
 
 void HeadlessRun::StartRuntime() {
@@ -32,6 +34,8 @@ void HeadlessRun::StartRuntime() {
     });
 }
 
+void HeadlessRun::OpenItsScene() const { m_Setup.otherScene ? m_Setup.otherScene() : OpenScene(m_Setup.scene); }
+
 void HeadlessRun::Await(std::string_view what, const std::function<bool()>& condition) {
     if (!PlayUntil(condition)) throw std::runtime_error(fmt::format("Stalled while waiting for {}", what));
 }
@@ -39,3 +43,8 @@ void HeadlessRun::Await(std::string_view what, const std::function<bool()>& cond
 double HeadlessRun::Seconds() const { return m_EarlierSeconds + Runtime::Current().Clock().realNow; }
 
 GameManager& HeadlessRun::Game() { return *Ref<GameManager>(Scene::Find<GameManager>()); }
+
+int LevelCount(const RunSetup& setup) {
+    const HeadlessRun run(setup);
+    return HeadlessRun::Game().m_LevelManager->m_ChapteredLevelContainer.LevelGroupCount();
+}

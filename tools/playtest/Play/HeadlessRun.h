@@ -18,6 +18,10 @@ struct RunSetup {
     // The level to start on, counted from 1.
     int level = 1;
     Vec2i screenSize = RuntimeSettings().screenSize;
+    // The balance to start with.
+    int coins = 0;
+    // When set, builds a scene in place of the game's.
+    Callback otherScene;
 };
 
 class HeadlessRun : public Driver {
@@ -41,6 +45,7 @@ public:
 
 private:
     void StartRuntime();
+    void OpenItsScene() const;
 
     RunSetup m_Setup;
     LogCapture m_Log;
@@ -48,3 +53,6 @@ private:
     double m_EarlierSeconds = 0;
     std::optional<Runtime> m_Runtime;
 };
+
+// Of the setup's scene. It makes a run of its own to find out.
+int LevelCount(const RunSetup& setup);
