@@ -9,8 +9,8 @@ namespace {
 
 using Kind = SeenCell::Kind;
 
-// Of the links of each length, the planner follows only this many further.
-constexpr size_t c_LinksKept = 200;
+// Of the links of one length that end on one cell, the planner follows only this many further.
+constexpr int c_LinksKept = 12;
 // In soldiers: what it hopes for from a hidden gate, and what each way out of the last cell is worth.
 constexpr int c_HiddenGateGuess = 2;
 constexpr float c_ExitWorth = 0.3f;
@@ -25,8 +25,6 @@ struct Plan {
     int soldiers = 0;
     // The product of the xn gates that the link has gone through.
     float multipliersSpent = 1;
-    // Breaks ties, so that the choice is the same with any sorting algorithm.
-    size_t place = 0;
 
     // Ranks links of one length. One that has kept its multipliers for later is not behind one that has used them.
     float Promise() const { return static_cast<float>(soldiers) / multipliersSpent; }
@@ -52,29 +50,48 @@ Plan Extended(Plan plan, Vec2i index, const SeenCell& cell) {
     return plan;
 }
 
-// Keeps the strongest half and the most promising of the rest.
-void KeepTheBest(std::vector<Plan>& plans) {
-    if (plans.size() <= c_LinksKept) return;
-    for (size_t i = 0; i < plans.size(); ++i) plans[i].place = i;
-    std::ranges::sort(plans, {}, [](const Plan& plan) { return std::pair(-plan.soldiers, plan.place); });
-    std::ranges::sort(std::span(plans).subspan(c_LinksKept / 2), {},
-                      [](const Plan& plan) { return std::pair(-plan.Promise(), plan.place); });
-    plans.resize(c_LinksKept);
+// Takes no plan that goes over the same cells to the same effect as one that it has.
+void Offer(std::vector<Plan>& plans, Plan plan) {
+    const auto isAlike = [&plan](const Plan& other) {
+        return other.soldiers == plan.soldiers && std::ranges::is_permutation(other.link, plan.link);
+    };
+    if (std::ranges::none_of(plans, isAlike)) plans.push_back(std::move(plan));
+}
+
+// Takes by turns the strongest and the most promising.
+void MoveTheBest(std::vector<Plan> from, std::vector<Plan>& to) {
+    for (int kept = 0; kept < c_LinksKept && !from.empty(); ++kept) {
+        const auto best = kept % 2 == 0 ? std::ranges::max_element(from, {}, &Plan::soldiers)
+                                        : std::ranges::max_element(from, {}, &Plan::Promise);
+        to.push_back(std::move(*best));
+        from.erase(best);
+    }
+}
+
+// One cell longer. Links compete only with those that end on the same cell, so that a rich start elsewhere on the
+// board does not crowd out a road that pays late.
+std::vector<Plan> Grown(const std::vector<Plan>& plans, const BoardView& board) {
+    Grid<std::vector<Plan>> byLastCell(board.cells.Size());
+    for (const Plan& plan : plans) {
+        for (const Vec2i cell : board.NextCells(plan.link)) {
+            Offer(byLastCell[cell], Extended(plan, cell, board.cells[cell]));
+        }
+    }
+    std::vector<Plan> grown;
+    for (const std::vector<Plan>& rivals : byLastCell) MoveTheBest(rivals, grown);
+    return grown;
 }
 
 Link StrongestLink(const BoardView& board) {
     Link best;
     float bestWorth = -1;
-    for (std::vector<Plan> plans{{.link = {board.commander}}}; !plans.empty(); KeepTheBest(plans)) {
-        for (const Plan& plan : std::exchange(plans, {})) {
-            for (const Vec2i cell : board.NextCells(plan.link)) {
-                const Plan& longer = plans.emplace_back(Extended(plan, cell, board.cells[cell]));
-                const float worth = static_cast<float>(longer.soldiers) +
-                                    c_ExitWorth * static_cast<float>(board.Exits(cell).size());
-                if (worth <= bestWorth) continue;
-                best = longer.link;
-                bestWorth = worth;
-            }
+    for (auto plans = Grown({{.link = {board.commander}}}, board); !plans.empty(); plans = Grown(plans, board)) {
+        for (const Plan& plan : plans) {
+            const auto exits = static_cast<float>(board.Exits(plan.link.back()).size());
+            const float worth = static_cast<float>(plan.soldiers) + c_ExitWorth * exits;
+            if (worth <= bestWorth) continue;
+            best = plan.link;
+            bestWorth = worth;
         }
     }
     return best;
