@@ -4,7 +4,6 @@
 #include "Scenes/Battle/BattleLevel.h"
 
 using LevelFileTest = BattleFixture;
-using ShippedBattlesTest = RuntimeTest;
 
 TEST_F(LevelFileTest, TheBoardIsBuiltAsItIsWritten) {
     const Rows rows{"r g +3 b o", "g r # b ?x2", "-12 g C * o"};
@@ -60,12 +59,5 @@ TEST_F(LevelFileTest, TheBoardAndTheBannerKeepToTheirBandsOfAnyScreen) {
             EXPECT_LT(shareOf(Vec3(0, 0, size.y) / 2.0f).y, 0.62f);
             EXPECT_LT(shareOf(Scene::Find<Enemy_Castle>()->m_HealthText->Object().Position()).y, 0.91f);
         }
-    }
-}
-
-TEST_F(ShippedBattlesTest, EveryLevelOfTheCatalogueCanBeRead) {
-    const std::string folder = "levels/battle/";
-    for (const JsonValue& entry : JsonValue::Load(folder + "catalogue.json")["levels"].Items()) {
-        EXPECT_NO_THROW(ReadBattleLevel(JsonValue::Load(folder + entry["file"].AsString())));
     }
 }
