@@ -58,37 +58,43 @@ DrawProjectile& AimingLine(SceneObject& world) {
     return aim;
 }
 
+// A ball of a snowman.
 struct Limb {
     const char* name;
     Vec3 position;
-    Vec3 size;
-    Color color;
+    float size;
+    Color color = c_White;
 };
 
 constexpr Limb c_Limbs[] = {
-    {"LeftLeg", {-0.36f, 0.55f, 0}, {0.56f, 1.1f, 0.6f}, Palette::c_Frame},
-    {"RightLeg", {0.36f, 0.55f, 0}, {0.56f, 1.1f, 0.6f}, Palette::c_Frame},
-    {"Chest", {0, 1.82f, 0}, {1.4f, 1.4f, 0.8f}, Palette::c_RedSquad},
-    {"LeftArm", {-0.98f, 1.85f, 0}, {0.45f, 1.25f, 0.5f}, Palette::c_OrangeSquad},
-    {"RightArm", {0.98f, 1.85f, 0}, {0.45f, 1.25f, 0.5f}, Palette::c_OrangeSquad},
-    {"Head", {0, 3.07f, 0}, Vec3(1.05f), Palette::c_Tile},
+    {"Base", {0, 0.9f, 0}, 1.8f},
+    {"Chest", {0, 2.3f, 0}, 1.35f},
+    {"Head", {0, 3.35f, 0}, 1},
+    {"LeftHand", {-0.95f, 2.4f, -0.1f}, 0.5f, Palette::c_RedSquad},
+    {"RightHand", {0.95f, 2.4f, -0.1f}, 0.5f, Palette::c_RedSquad},
 };
 
-RagdollController& BlockFigure(SceneObject& world) {
+void AddFace(SceneObject& head) {
+    for (const float side : {-1.0f, 1.0f}) {
+        Stage::AddModel(head, "sphere", {side * 0.17f, 0.22f, -0.39f}, 0.14f).SetMaterial({Palette::c_Ink});
+    }
+    Stage::AddModel(head, "sphere", {0, 0.07f, -0.5f}, 0.2f).SetMaterial({Palette::c_OrangeSquad});
+}
+
+RagdollController& Snowman(SceneObject& world) {
     SceneObject& figure = world.AddChild("Figure");
     figure.Add<Animator>();
     for (const Limb& limb : c_Limbs) {
-        SceneObject& object = Exhibit(figure, "cube", limb.position, 1);
+        SceneObject& object = Exhibit(figure, "sphere", limb.position, limb.size);
         object.SetName(limb.name);
-        object.SetLocalScale(limb.size);
         object.Require<ModelRenderer>().SetMaterial({limb.color});
-        object.Add<BoxCollider>();
-        object.Add<RigidBody>().SetKinematic(true);
+        object.Add<SphereCollider>();
+        auto& body = object.Add<RigidBody>();
+        body.SetKinematic(true);
+        body.m_Drag = 0.8f;
+        body.m_AngularDrag = 3;
     }
-    for (const float side : {-1.0f, 1.0f}) {
-        Stage::AddModel(*figure.Find("Head"), "sphere", {side * 0.2f, 0.05f, -0.48f}, 0.17f)
-            .SetMaterial({Palette::c_Ink});
-    }
+    AddFace(*figure.Find("Head"));
 
     auto& whole = world.AddChild("WholeFigure").Add<BoxCollider>(Vec3(2.4f, 3.6f, 1));
     whole.m_Center = c_Up * whole.Size().y / 2.0f;
@@ -144,7 +150,7 @@ void Pages::Aiming(Page page) {
     SceneObject& world = page->World();
     AddFloor(world);
     for (const float x : {-2.2f, 0.0f, 2.2f}) {
-        SceneObject& tower = Exhibit(world, "target_tower", {x, 0, 5}, 1.9f);
+        SceneObject& tower = Exhibit(world, "target_tower", {x, 0, 5}, 1.5f);
         tower.SetLayer(c_TargetLayer);
         tower.Add<BoxCollider>(Vec3(1, 1.5f, 1)).m_Center = c_Up * 0.75f;
     }
@@ -168,22 +174,22 @@ void Pages::Aiming(Page page) {
 
 void Pages::Ragdoll(Page page) {
     AddFloor(page->World());
-    const Ref<RagdollController> ragdoll = BlockFigure(page->World());
+    const Ref<RagdollController> ragdoll = Snowman(page->World());
 
-    page->Describe("The figure is held together until\nits limbs are handed over to physics.");
+    page->Describe("The snowman is held together until\nhis limbs are handed over to physics.");
     page->Offer({"EnableRagdoll", "Knock over"}, [ragdoll] { KnockOver(*ragdoll); });
     page->Offer({"DisableRagdoll", "Stand up"}, [ragdoll] { StandUp(*ragdoll); });
 }
 
 void Pages::Cameras(Page page) {
     SceneObject& world = page->World();
-    Exhibit(world, "tent", {0, 0, 1}, 1.6f);
+    Exhibit(world, "tent", {0, 0, 1}, 1.3f);
     const Ref<SceneObject> runner = LapRunner(world);
 
     const Ref<CameraManager> cameras = world.Add<CameraManager>();
     cameras->m_StartCamera = PointOfView(world, "StartView", {0, 19, -16}, 50);
-    cameras->m_FollowCamera = PointOfView(world, "FollowView", c_Zero, 30);
-    cameras->m_FollowCamera->m_FollowOffset = {0, 7, -11};
+    cameras->m_FollowCamera = PointOfView(world, "FollowView", c_Zero, 42);
+    cameras->m_FollowCamera->m_FollowOffset = {0, 11, -12};
     cameras->Initialize();
 
     page->Describe("The view glides between a fixed camera\nand one that follows the commander.");

@@ -75,8 +75,8 @@ Banner& AddBanner(SceneObject& object, Color textColor) {
     auto& banner = object.Add<Banner>();
     banner.m_gameLogRectTransform = object.Add<UIRect>();
     banner.m_gameLogCanvasGroup = object.Add<CanvasGroup>();
-    // The banner's rectangle hugs the text; the box wants more air above and below.
-    Background(Cover(object, "Box", {0, -20}), "panel_dark");
+    // The banner's rectangle hugs the text; the box wants more air around it.
+    Background(Cover(object, "Box", Vec2(-20)), "panel_dark");
     banner.m_gameLogText = Cover(object, "Message").Add<Text>();
     banner.m_gameLogText->m_FontSize = 56;
     banner.m_gameLogText->m_Wraps = true;
@@ -86,7 +86,7 @@ Banner& AddBanner(SceneObject& object, Color textColor) {
 
 void IconBanner(SceneObject& object) {
     auto& banner = AddBanner<GameLogWithIcon>(object, Theme::c_Gold);
-    banner.m_gameLogImage = Picture(object, "icon_star", {{-10, 0}, Vec2(130), Anchor::c_Left});
+    banner.m_gameLogImage = Picture(object, "icon_star", {{-20, 0}, Vec2(130), Anchor::c_Left});
 }
 
 void Coin(SceneObject& object) {
@@ -101,7 +101,9 @@ void HitBurst(SceneObject& object) { AddStars(object, Palette::c_MultiplyGate, 1
 
 // It fills the pool whenever it is enabled, so it stands outside the page.
 InGameVFXManager& EffectManager() {
-    auto& manager = Layer("EffectManager", Sorting::c_FlyingCoins).Add<InGameVFXManager>();
+    // Banners show high above the manager's own place, so it stands low to keep them off the header.
+    SceneObject& layer = Layer("EffectLayer", Sorting::c_FlyingCoins);
+    auto& manager = Element(layer, "EffectManager", {{0, -220}}).Add<InGameVFXManager>();
     manager.m_MoneyUIPos = Scene::Find<Wallet>()->m_Icon->Object();
     manager.spriteWithNames = {{"Trophy", Sprite::Load("icon_trophy")}};
     manager.m_ObjectsToAddPool = {
@@ -159,7 +161,7 @@ void Pages::Effects(Page page) {
     const Ref<InGameVFXManager> effects = EffectManager();
     InGameVFXManager::OnObjectGotTarget.Subscribe(page.Get(), [] { Wallet::Add(1); });
     page->Object().Add<InGameMessageTest>();
-    Exhibit(page->World(), "item_box", c_Up, 2).SetRotation(Euler(0, 30, 0));
+    Exhibit(page->World(), "item_box", c_Up * 0.75f, 1.5f).SetRotation(Euler(0, 30, 0));
 
     page->Describe("The pooled effects of the effect manager.\nThe key A shows a banner, the key M a toast.");
     page->Offer({"CallFloatingVFX", "Coins jump"},

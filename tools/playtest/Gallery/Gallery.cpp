@@ -37,7 +37,7 @@ constexpr PageRecipe c_Pages[] = {
 Camera& BuildCamera() {
     auto& home = SceneObject::Create("HomeView").Add<VirtualCamera>();
     home.m_Priority = -1;
-    home.Object().SetPosition({0, 10.5f, -19});
+    home.Object().SetPosition({0, 11.5f, -19.5f});
     home.Object().SetRotation(Euler(30, 0, 0));
 
     Camera& camera = BuildMainCamera();
@@ -55,12 +55,9 @@ void BuildMeadow() {
         float scale;
     };
     constexpr Plant c_Plants[] = {
-        {"tree_round", {-5.2f, 0, 11}, 1.5f}, {"tree_pine", {-3.2f, 0, 14}, 1.5f},
-        {"tree_pine", {5.4f, 0, 10}, 1.6f},   {"tree_round", {3.6f, 0, 14}, 1.4f},
-        {"bush", {-4.7f, 0, 6.5f}, 1.3f},     {"rock", {4.8f, 0, 6}, 1.5f},
-        {"flowers", {-3.7f, 0, 1.5f}, 1.3f},  {"flowers", {3.4f, 0, -2.5f}, 1.3f},
-        {"tuft", {-3, 0, -3}, 1.4f},          {"tuft", {3.9f, 0, 2.5f}, 1.4f},
-        {"tree_round", {-8, 0, 5}, 1.5f},     {"tree_pine", {8, 0, 4}, 1.5f},
+        {"tree_round", {-5.1f, 0, 6.5f}, 1.4f}, {"tree_pine", {5.2f, 0, 6}, 1.5f}, {"bush", {-4.2f, 0, 3}, 1.3f},
+        {"rock", {4.1f, 0, 2.5f}, 1.5f},        {"bush", {3.7f, 0, -2.5f}, 1},     {"rock", {-3.4f, 0, -3}, 1},
+        {"tree_round", {-8, 0, 5}, 1.5f},       {"tree_pine", {8, 0, 4}, 1.5f},
     };
     SceneObject& meadow = SceneObject::Create("Meadow");
     Stage::AddModel(meadow, "quad", {0, -0.02f, 0}, 120).SetMaterial({Palette::c_Grass});

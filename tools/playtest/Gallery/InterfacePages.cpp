@@ -131,8 +131,15 @@ TutorialPanel& StandAloneHint() {
     return hint;
 }
 
+// There is no health bar here, and the page's panel covers its place.
+void MoveHealthMarks(TutorialManager& hints) {
+    for (const auto& mark : {hints.m_AnimFocus1, hints.m_ArrowAnimation}) {
+        mark->Require<UIRect>().SetAnchor({0.5f, 0.52f});
+    }
+}
+
 SceneObject& PacingSentry(SceneObject& world) {
-    SceneObject& sentry = Exhibit(world, "enemy_soldier", {-1.5f, 0, 3.5f}, 1.6f);
+    SceneObject& sentry = Exhibit(world, "enemy_soldier", {-1.5f, 0, 2.8f}, 1.4f);
     Tweens::Move(&sentry, sentry, Axis::X, 1.5f, 2.5f).SetEase(Ease::InOutSine).SetLoops(c_Endless, LoopType::Yoyo);
     return sentry;
 }
@@ -210,9 +217,10 @@ void Pages::Hints(Page page) {
     static constexpr Vec3 c_To{2, 0.8f, 0};
     Exhibit(page->World(), "commander", {c_From.x, 0, 0}, 1.6f);
     Exhibit(page->World(), "squad_red", {c_To.x, 0, 0}, 1.6f);
-    Exhibit(page->World(), "castle", {0, 0, 8}, 1.2f);
+    Exhibit(page->World(), "castle", {0, 0, 6.5f}, 1);
     const Ref<SceneObject> sentry = PacingSentry(page->World());
     const Ref<TutorialManager> hints = Scene::Find<TutorialManager>();
+    MoveHealthMarks(*hints);
     const Ref<TutorialPanel> standAlone = StandAloneHint();
 
     const auto stop = [hints, standAlone] {
@@ -239,7 +247,7 @@ void Pages::Hints(Page page) {
         hints->StartAnimFocus2();
         hints->ShowCustomObject(0);
     });
-    offerAlone({"StartAnimFocus1", "Health marks"}, [hints] {
+    offerAlone({"StartAnimFocus1", "Frame, arrow"}, [hints] {
         hints->StartAnimFocus1();
         hints->StartArrowAnimation();
     });

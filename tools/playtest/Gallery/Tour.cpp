@@ -1,17 +1,15 @@
 #include "playtest/Gallery/Tour.h"
 
-#include "Engine/Physics/RigidBody.h"
+#include "Engine/Render/Camera.h"
 #include "Game/Core/Behaviours/DisableInTime.h"
 #include "Game/Progression/LivesSystem/LivesManager.h"
 #include "Game/Progression/PowerUpSystem/PowerUpsPanel.h"
-#include "Game/UI/TextHelpers/CircularText.h"
 #include "Game/UI/Tutorial/TutorialManager.h"
 #include "Game/UI/Tutorial/TutorialPanel.h"
 #include "Kits/Local/AdCard.h"
 #include "playtest/Gallery/Gallery.h"
 #include "playtest/Gallery/Visitor.h"
 #include "playtest/Gallery/Wallet.h"
-#include "playtest/OnScreen.h"
 
 namespace {
 

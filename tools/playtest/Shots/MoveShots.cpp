@@ -35,9 +35,11 @@ bool IsCommanderInAGate() {
     });
 }
 
-bool IsArrowFlying() {
+// Until then it is hard to make out against the castle.
+bool IsArrowOverTheBoard() {
     const Arrow* arrow = Scene::Find<Arrow>();
-    return arrow && arrow->m_Trail->IsRunning();
+    const auto& cells = GridManager::Instance()->Cells();
+    return arrow && arrow->Object().Position().z < cells[cells.Size() - 1]->Object().Position().z - 1;
 }
 
 std::vector<Phase> PhasesOfAMove(const int& fullEnemyHealth) {
@@ -49,8 +51,8 @@ std::vector<Phase> PhasesOfAMove(const int& fullEnemyHealth) {
         {"move-4-gates", IsCommanderInAGate, 0.2},
         {"move-5-leap", [] { return Scene::Find<AttackSoldier>() != nullptr; }, 0.5},
         {"move-6-siege", [&] { return EnemyManager::Instance()->GetEnemyCount() < fullEnemyHealth; }, 0.25},
-        {"move-7-refill", [] { return GridManager::Instance()->IsRefilling(); }, 0.25},
-        {"move-8-arrow", IsArrowFlying, 0.3},
+        {"move-7-refill", [] { return GridManager::Instance()->IsRefilling(); }, 0.7},
+        {"move-8-arrow", IsArrowOverTheBoard},
         {"move-9-castle-burst", [] { return Scene::Find<CastleFracture>() != nullptr; }, 0.3},
     };
 }

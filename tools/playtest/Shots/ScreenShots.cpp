@@ -1,4 +1,6 @@
 #include "Game/Progression/LivesSystem/LivesManager.h"
+#include "Game/SDKs/AdManager.h"
+#include "Kits/Kits.h"
 #include "Kits/Local/AdCard.h"
 #include "Kits/Local/LocalAdMediation.h"
 #include "playtest/OnScreen.h"
@@ -32,8 +34,9 @@ void FirstLaunch(Album& album) {
     EnterLevel(run);
     run.Snap("screen-tutorial", 0.4);
     PlayToTheEnd(run, Planner(), true);
-    run.Snap("screen-win", 0.4);
-    TapAndSnap(run, "NextButton", "screen-coin-flight", 0.4);
+    run.Snap("screen-win-confetti", 0.4);
+    run.Snap("screen-win", 3);
+    TapAndSnap(run, "NextButton", "screen-coin-flight", 0.5);
 }
 
 void HudAndMenu(Album& album, int level) {
@@ -77,10 +80,12 @@ void LossWithoutCoins(Album& album, int level) {
     run.Await("the end of the ad", [] { return !Scene::Find<AdCard>(); });
     run.Snap("screen-revived", c_Settling);
 
-    // An ad that does not load brings the game's toast.
-    Kits::HandIn<LocalAdMediation>().m_Loading = Answer::Fails;
+    // An ad that cannot be shown brings the game's toast.
+    dynamic_cast<LocalAdMediation&>(Kits::Get<AdMediation>()).m_Showing = Answer::Fails;
     PlayToTheEnd(run, ShortestLink, false);
-    TapAndSnap(run, "ReviveAdButton", "screen-toast", 0.4);
+    run.TapButton("ReviveAdButton");
+    run.Await("the toast", [] { return OnScreen::Shows(Velmora::Core::AdManager::c_NotReadyMessage); });
+    run.Snap("screen-toast", 0.2);
 }
 
 void BossLevel(Album& album, int level) {
