@@ -129,7 +129,8 @@ void BuildHud(SceneObject& hud, UIManager& manager) {
 
 UIRect& BuildCoinCounter(SceneObject& counters, UIManager& manager) {
     const auto inRow = [](float row) { return Place{{-c_Margin - c_Pill.x / 2, row}, c_Pill, Anchor::c_TopRight}; };
-    const Counter pill = CounterPill(counters, "CoinCounter", "icon_coin", inRow(c_CounterRow));
+    SceneObject& layer = Layer("Coins", Sorting::c_Counters, &counters);
+    const Counter pill = CounterPill(layer, "CoinCounter", "icon_coin", inRow(c_CounterRow));
 
     auto& panel = pill.object.Add<SoftCurrencyPanel>();
     panel.m_Button = pill.object.Add<UIButton>();

@@ -8,7 +8,19 @@
 #include "Scenes/Interface/MainMenu.h"
 #include "Scenes/Interface/ResultScreens.h"
 #include "Scenes/Interface/SettingsScreen.h"
+#include "Scenes/Interface/Spotlight.h"
 #include "Scenes/Interface/Widgets.h"
+
+namespace {
+
+// The reward flies from the win panel into the counter, which its backdrop would dim.
+void KeepCoinsLit(SceneObject& winPanel, const UIRect& coinIcon) {
+    auto& spotlight = winPanel.Add<Spotlight>();
+    spotlight.m_Canvas = coinIcon.Object().GetInParents<Canvas>();
+    spotlight.m_LitOrder = Sorting::c_LitCoinCounter;
+}
+
+}  // namespace
 
 Interface BuildInterface() {
     auto& manager = SceneObject::Create("UIManager").Add<Velmora::Core::UIManager>();
@@ -25,6 +37,7 @@ Interface BuildInterface() {
     manager.m_ProgressionMenuController = BuildLevelMap(BuildMainMenu(manager));
     manager.m_SettingsPanel = BuildSettings(hud);
     manager.m_WinPanel = BuildWinScreen();
+    KeepCoinsLit(manager.m_WinPanel->Object(), coinIcon);
     manager.m_FailPanel = BuildFailScreen();
     manager.m_BossStartPanel = BuildBossQuestion();
     manager.m_BossLevelSkippedPanel = BuildBossSkippedMessage();

@@ -18,6 +18,7 @@ inline constexpr int c_MainMenuTabs = 300;
 inline constexpr int c_Counters = 320;
 // Each pop-up that must cover the others takes the next number, so a wide gap follows.
 inline constexpr int c_PopUp = 400;
+inline constexpr int c_LitCoinCounter = 19900;
 inline constexpr int c_FlyingCoins = 20000;
 inline constexpr int c_Toasts = 20100;
 inline constexpr int c_Ads = 20200;

@@ -209,6 +209,17 @@ TEST_F(InterfaceTest, AWatchedAdMultipliesTheRewardsOnce) {
     EXPECT_THAT(TakeEvents(), ElementsAre("rewards 40 0"));
 }
 
+TEST_F(InterfaceTest, OnlyTheWinPanelLeavesTheCoinCounterUndimmed) {
+    SceneObject& counter = Named("CoinCounter");
+    m_Ui->ShowHideLevelWinPanel(true, false, false, 20);
+    Settle();
+    EXPECT_EQ(Canvas::HitTest(counter.Position()), &counter);
+    EXPECT_NE(Canvas::HitTest(Named("LivesCounter").Position()), &Named("LivesCounter"));
+
+    Fail(0);
+    EXPECT_NE(Canvas::HitTest(counter.Position()), &counter);
+}
+
 TEST_F(InterfaceTest, WithoutLivesRetryAndPlayOpenTheRefillOnTop) {
     using Velmora::UI::LivesManager;
     Restart();
