@@ -32,11 +32,11 @@ constexpr float c_FlyingCoinDistance = 5;
 
 }  // namespace
 
-Ref<TutorialManager> GameManager::GetTutorialManager() { return TutorialManager::Instance(); }
+Ref<TutorialManager> GameManager::m_TutorialManager() { return TutorialManager::Instance(); }
 
-Ref<FloatingMoney3D> GameManager::GetFloatingMoney3D() { return FloatingMoney3D::Instance(); }
+Ref<FloatingMoney3D> GameManager::m_FloatingMoney3D() { return FloatingMoney3D::Instance(); }
 
-Ref<ReviewPromt> GameManager::GetReviewPrompt() { return ReviewPromt::Instance(); }
+Ref<ReviewPromt> GameManager::m_ReviewPrompt() { return ReviewPromt::Instance(); }
 
 void GameManager::SubscribeEvents() {
     UIManager& ui = *m_UIManager;
@@ -309,7 +309,7 @@ Sequence GameManager::WinSequence() {
     co_await Seconds(c_ConfettiPause);
     m_IsNextLevelDue = true;
     m_UIManager->ShowHideLevelWinPanel(true, false, false, m_LevelCurrency, 0);
-    if (const auto prompt = GetReviewPrompt()) prompt->ShowReview();
+    if (const auto prompt = m_ReviewPrompt()) prompt->ShowReview();
 }
 
 void GameManager::PassOverLevel() {
@@ -323,8 +323,8 @@ void GameManager::OnNextLevel() {
 }
 
 void GameManager::FlyCoinsFrom(Vec3 screenPoint) {
-    GetFloatingMoney3D()->Create3DFloatingMoneyCall(c_FlyingCoins, screenPoint, false, 0, true, nullptr,
-                                                    c_FlyingCoinDistance);
+    m_FloatingMoney3D()->Create3DFloatingMoneyCall(c_FlyingCoins, screenPoint, false, 0, true, nullptr,
+                                                   c_FlyingCoinDistance);
     AudioManager::PlayOneShot("Sell");
 }
 

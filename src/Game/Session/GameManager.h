@@ -104,9 +104,9 @@ protected:
     void LoadGameData();
 
     // The scene's; empty when it has none.
-    static Ref<TutorialManager> GetTutorialManager();
-    static Ref<FloatingMoney3D> GetFloatingMoney3D();
-    static Ref<ReviewPromt> GetReviewPrompt();
+    static Ref<TutorialManager> m_TutorialManager();
+    static Ref<FloatingMoney3D> m_FloatingMoney3D();
+    static Ref<ReviewPromt> m_ReviewPrompt();
 
     int m_SubLevel = 0;
     std::optional<Data::Editable::GameData> m_GameData;

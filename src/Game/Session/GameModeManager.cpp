@@ -102,7 +102,7 @@ void GameModeManager::Tutorial() {
 // Also the hint that is still waiting for its delay.
 void GameModeManager::HideHints() {
     m_TutorialSequence.Stop();
-    if (const auto overlay = GetTutorialManager()) overlay->StopAll();
+    if (const auto overlay = m_TutorialManager()) overlay->StopAll();
 }
 
 bool GameModeManager::CheckTutorialInput(const SceneObject* target) const {
@@ -111,7 +111,7 @@ bool GameModeManager::CheckTutorialInput(const SceneObject* target) const {
 
 Sequence GameModeManager::TutorialSequence(TutorialData data) {
     co_await Seconds(data.m_Delay);
-    TutorialManager& overlay = *GetTutorialManager();
+    TutorialManager& overlay = *m_TutorialManager();
     if (!data.m_Message.empty()) overlay.ShowText(data.m_Message);
     if (ShowsArrowAndFocus()) {
         if (data.isArrow) overlay.StartArrowAnimation();

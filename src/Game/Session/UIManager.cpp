@@ -230,7 +230,7 @@ void UIManager::ShowHideLivesRefillPanel(bool isShow) {
 }
 
 void UIManager::ShowHideOnTop(UI::UIPanel& popUp, bool show) {
-    show ? popUp.OpenPanel(false, NextPopUpSortingIndex()) : popUp.ClosePanel();
+    show ? popUp.OpenPanel(false, m_PopUpOverrideSortingIndex()) : popUp.ClosePanel();
 }
 
 Vec3 UIManager::GetWinButtonPosition() const { return m_WinPanel->m_FloatingCashOrigin->Object().Position(); }

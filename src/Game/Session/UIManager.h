@@ -49,8 +49,8 @@ public:
 
     // The screen that was switched on last.
     MenuState GetMenuState() const { return m_MenuState; }
-    // A new sorting order, above that of every pop-up opened so far.
-    int NextPopUpSortingIndex() { return ++m_PopUpOverrideSortingIndex; }
+    // Each call hands out a new sorting order, above that of every pop-up opened so far.
+    int m_PopUpOverrideSortingIndex() { return ++c_PopUpOverrideSortingIndex; }
 
     // The HUD.
 
@@ -187,7 +187,8 @@ private:
 
     MenuState m_MenuState = MenuState::Gameplay;
     SettingsData m_SettingsData;
-    int m_PopUpOverrideSortingIndex = 400;
+    // The order that the last pop-up was given.
+    int c_PopUpOverrideSortingIndex = 400;
     // From an ad's reward until its close.
     bool m_IsRewarded = false;
     Ref<UI::UIPanel> m_OfferAwaitingAd;

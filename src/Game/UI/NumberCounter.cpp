@@ -20,15 +20,20 @@ std::string PlainDigits(int value) { return std::to_string(value); }
 
 void NumberCounter::OnCreated() { Text = Object().Require<::Text>(); }
 
-void NumberCounter::SetValue(int value, float delay) { Request(value, delay, ScoreShow); }
-
-void NumberCounter::SetValueInstantly(int value) { ShowAtOnce(value, ScoreShow); }
-
-void NumberCounter::SetProgressionValue(int value, int /*targetValue*/, float delay) {
-    Request(value, delay, PlainDigits);
+void NumberCounter::SetValue(int value, float delay) {
+    CountsUpTo(value) ? UpdateText(value, delay) : SetValueInstantly(value);
+    _value = value;
 }
 
-void NumberCounter::SetProgressionValueInstantly(int value, int /*targetValue*/) { ShowAtOnce(value, PlainDigits); }
+void NumberCounter::SetValueInstantly(int value) { ShowAtOnce(ScoreShow(value)); }
+
+void NumberCounter::SetProgressionValue(int value, int targetValue, float delay) {
+    CountsUpTo(value) ? UpdateProgressionText(value, targetValue, delay)
+                      : SetProgressionValueInstantly(value, targetValue);
+    _value = value;
+}
+
+void NumberCounter::SetProgressionValueInstantly(int value, int /*targetValue*/) { ShowAtOnce(PlainDigits(value)); }
 
 void NumberCounter::SetColor(Color color) { Text->m_Color = color; }
 
@@ -44,24 +49,33 @@ std::string NumberCounter::ScoreShow(int score) {
     return fmt::format("{}{}", std::lround(scaled), Suffix(power));
 }
 
-void NumberCounter::Request(int value, float delay, Format format) {
-    if (Object().IsActive() && m_Value < value) {
-        m_CountingSequence.Stop();
-        m_CountingSequence = StartSequence(CountText(value, delay, format));
-    } else {
-        ShowAtOnce(value, format);
-    }
-    m_Value = value;
+bool NumberCounter::CountsUpTo(int value) const { return Object().IsActive() && _value < value; }
+
+void NumberCounter::UpdateText(int newValue, float delay) { StartCount(CountText(newValue, delay)); }
+
+void NumberCounter::UpdateProgressionText(int newValue, int targetValue, float delay) {
+    StartCount(CountProgressionText(newValue, targetValue, delay));
 }
 
-void NumberCounter::ShowAtOnce(int value, Format format) {
-    m_CountingSequence.Stop();
-    Text->SetText(format(value));
+void NumberCounter::StartCount(Sequence count) {
+    CountingSequence.Stop();
+    CountingSequence = StartSequence(std::move(count));
 }
 
-Sequence NumberCounter::CountText(int newValue, float delay, Format format) {
+void NumberCounter::ShowAtOnce(std::string_view text) {
+    CountingSequence.Stop();
+    Text->SetText(text);
+}
+
+Sequence NumberCounter::CountText(int newValue, float delay) { return CountUpSequence(newValue, delay, ScoreShow); }
+
+Sequence NumberCounter::CountProgressionText(int newValue, int /*targetValue*/, float delay) {
+    return CountUpSequence(newValue, delay, PlainDigits);
+}
+
+Sequence NumberCounter::CountUpSequence(int newValue, float delay, Format format) {
     // Wider than an int, since the last step may pass the largest one.
-    int64_t current = m_Value;
+    int64_t current = _value;
     const double ticks = std::max(1.0, static_cast<double>(Duration) * CountFPS);
     const auto step = static_cast<int64_t>(std::ceil(static_cast<double>(newValue - current) / ticks));
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "Engine/Text/Text.h"
 
@@ -13,7 +14,7 @@ public:
     void OnCreated() override;
 
     // The value last asked for, which the text may not have reached yet.
-    int Value() const { return m_Value; }
+    int Value() const { return _value; }
     // These abbreviate. The instant one changes only what is shown.
     void SetValue(int value, float delay = 0);
     void SetValueInstantly(int value);
@@ -33,12 +34,17 @@ public:
 private:
     using Format = std::string (*)(int);
 
-    void Request(int value, float delay, Format format);
-    void ShowAtOnce(int value, Format format);
-    Sequence CountText(int newValue, float delay, Format format);
+    bool CountsUpTo(int value) const;
+    void UpdateText(int newValue, float delay = 0);
+    void UpdateProgressionText(int newValue, int targetValue, float delay = 0);
+    Sequence CountText(int newValue, float delay = 0);
+    Sequence CountProgressionText(int newValue, int targetValue, float delay = 0);
+    Sequence CountUpSequence(int newValue, float delay, Format format);
+    void StartCount(Sequence count);
+    void ShowAtOnce(std::string_view text);
 
-    int m_Value = 0;
-    SequenceHandle m_CountingSequence;
+    int _value = 0;
+    SequenceHandle CountingSequence;
 };
 
 }  // namespace Velmora::UI

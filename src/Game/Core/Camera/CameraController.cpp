@@ -16,24 +16,24 @@ void CameraController::OnCreated() {
 
 void CameraController::EqualWidth() { Cam->m_OrthographicSize /= Cam->Aspect(); }
 
-void CameraController::SetCameraProperties(const SceneObject& pose, float fov, bool isInstant,
+void CameraController::SetCameraProperties(const SceneObject& camTransform, float fov, bool isInstant,
                                            float overrideLerpDuration) {
     if (isInstant) {
-        SetCameraProperties(pose, fov, m_DefaultCullingMask);
+        SetCameraProperties(camTransform, fov, m_DefaultCullingMask);
         return;
     }
     const float duration = overrideLerpDuration == c_UsualGlide ? c_UsualGlideSeconds : overrideLerpDuration;
     Tweens::Kill(Object());
-    Tweens::Move(this, Object(), pose.Position(), duration).SetEase(Ease::InOutSine);
-    Tweens::Rotate(this, Object(), pose.Rotation(), duration).SetEase(Ease::InOutSine);
+    Tweens::Move(this, Object(), camTransform.Position(), duration).SetEase(Ease::InOutSine);
+    Tweens::Rotate(this, Object(), camTransform.Rotation(), duration).SetEase(Ease::InOutSine);
     Cam->m_FieldOfView = fov;
     Cam->m_CullingMask = m_DefaultCullingMask;
 }
 
-void CameraController::SetCameraProperties(const SceneObject& pose, float fov, LayerMask cullingMask) {
+void CameraController::SetCameraProperties(const SceneObject& camTransform, float fov, LayerMask cullingMask) {
     Tweens::Kill(Object());
-    Object().SetPosition(pose.Position());
-    Object().SetRotation(pose.Rotation());
+    Object().SetPosition(camTransform.Position());
+    Object().SetRotation(camTransform.Rotation());
     Cam->m_FieldOfView = fov;
     Cam->m_CullingMask = cullingMask;
 }

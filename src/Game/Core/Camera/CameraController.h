@@ -11,8 +11,9 @@ public:
     void OnCreated() override;
 
     // The field of view changes at once in either case.
-    void SetCameraProperties(const SceneObject& pose, float fov, bool isInstant, float overrideLerpDuration);
-    void SetCameraProperties(const SceneObject& pose, float fov, LayerMask cullingMask);
+    void SetCameraProperties(const SceneObject& camTransform, float fov, bool isInstant,
+                             float overrideLerpDuration);
+    void SetCameraProperties(const SceneObject& camTransform, float fov, LayerMask cullingMask);
 
     // Makes an orthographic camera as wide as it was set up to be high.
     bool m_EqualWidth = false;

@@ -9,7 +9,7 @@
 namespace Velmora::Core {
 
 struct ChapteredLevelContainerEditor {
-    int ChaptersCount() const { return static_cast<int>(m_Chapters.size()); }
+    int m_ChaptersCount() const { return static_cast<int>(m_Chapters.size()); }
 
     int m_FinalTutorialLevel = 0;
     ChapteredLevelContainer m_ChapteredLevelContainer;

@@ -3,10 +3,12 @@
 
 #include <vector>
 
-#include "Engine/Scene/Component.h"
+#include "Game/Core/Pooling/PoolScript.h"
 
 class FloatingObjectVFX : public Component {
 public:
+    static PoolScript& m_Pool() { return *PoolScript::Instance(); }
+
     std::vector<Ref<SceneObject>> CreatedItems;
 
     Callback onCreateStart;

@@ -2,7 +2,6 @@
 
 #include "Engine/Motion/Tweens.h"
 #include "Engine/Scene/Random.h"
-#include "Game/Core/Pooling/PoolScript.h"
 
 namespace InGameVFXExtensions {
 namespace {
@@ -17,7 +16,7 @@ void Raise(Callback slot) {
 }
 
 void ReturnToPool(SceneObject& item) {
-    item.SetParent(&PoolScript::Instance()->Object());
+    item.SetParent(&FloatingObjectVFX::m_Pool().Object());
     item.SetActive(false);
 }
 
@@ -31,7 +30,7 @@ Sequence CreateSequence(Holder obj, std::string objectName, int objectCount, flo
     if (waitSeconds == 0) co_await NextFrame();
     Raise(obj->onCreateStart);
     for (int i = 0; i < objectCount; ++i) {
-        SceneObject& item = PoolScript::Instance()->GetPooledObject(objectName);
+        SceneObject& item = FloatingObjectVFX::m_Pool().GetPooledObject(objectName);
         item.SetParent(parent.Get());
         item.SetPosition(spawnPos);
         const auto scatter = [] { return Random::Range(-c_Scatter, c_Scatter); };

@@ -6,7 +6,6 @@
 #include "Engine/Motion/Tweens.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Scene/Application.h"
-#include "Game/Core/Pooling/PoolScript.h"
 #include "Game/Effects/InGameLog/GameLogWithIcon.h"
 #include "Game/Effects/InGameLog/InGameVFXExtensions.h"
 #include "Game/Effects/SceneInstance.h"
@@ -32,8 +31,7 @@ constexpr int c_DriftsPerScreen = 10;
 Ref<InGameVFXManager> InGameVFXManager::Instance() { return SceneInstance<InGameVFXManager>(); }
 
 void InGameVFXManager::OnEnabled() {
-    for (const Template& effect : m_ObjectsToAddPool)
-        PoolScript::Instance()->AddObjectToPool(effect, c_PooledCopies);
+    for (const Template& effect : m_ObjectsToAddPool) m_Pool().AddObjectToPool(effect, c_PooledCopies);
 }
 
 void InGameVFXManager::OnFrame() {
@@ -55,7 +53,7 @@ void InGameVFXManager::CallFloatingVFX(int objectCount, float waitSeconds, Vec3 
 }
 
 void InGameVFXManager::PlayHitBurstParticle(Vec3 pos) {
-    const Ref<SceneObject> burst = PoolScript::Instance()->GetPooledObject("HitBurst");
+    const Ref<SceneObject> burst = m_Pool().GetPooledObject("HitBurst");
     burst->SetPosition(pos);
     CallAfter(c_HitBurstDuration, [burst] { burst->SetActive(false); });
 }
@@ -78,7 +76,7 @@ void InGameVFXManager::ShowGameLogWithIcon(std::string_view text, std::string_vi
 }
 
 SceneObject& InGameVFXManager::TakeBanner(const std::string& name, Vec2 size) {
-    SceneObject& banner = PoolScript::Instance()->GetPooledObject(name);
+    SceneObject& banner = m_Pool().GetPooledObject(name);
     banner.SetParent(&Object(), false);
     auto& rect = banner.Require<UIRect>();
     rect.SetAnchoredPosition(c_BannerPosition);

@@ -7,6 +7,7 @@
 
 #include "Engine/Assets/Sprite.h"
 #include "Engine/Scene/Template.h"
+#include "Game/Core/Pooling/PoolScript.h"
 #include "Game/Effects/InGameLog/GameLogMessageBase.h"
 
 namespace Structs {
@@ -42,6 +43,7 @@ public:
     Ref<SceneObject> m_MoneyUIPos;
 
 private:
+    static PoolScript& m_Pool() { return *PoolScript::Instance(); }
     SceneObject& TakeBanner(const std::string& name, Vec2 size);
 };
 

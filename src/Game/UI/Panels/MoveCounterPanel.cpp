@@ -4,7 +4,7 @@ namespace Velmora::UI {
 
 void MoveCounterPanel::Initialize(int count) {
     SetMoveCount(count);
-    EndWarning(*m_Text, m_InitialColor);
+    ResetPulse();
 }
 
 void MoveCounterPanel::ReduceMoveCount() {
@@ -18,5 +18,7 @@ void MoveCounterPanel::SetMoveCount(int count) {
     m_MoveCount = count;
     m_Text->SetText(std::to_string(count));
 }
+
+void MoveCounterPanel::ResetPulse() { EndWarning(*m_Text, m_InitialColor); }
 
 }  // namespace Velmora::UI

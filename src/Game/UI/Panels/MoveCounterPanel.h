@@ -19,6 +19,7 @@ public:
 
 private:
     void SetMoveCount(int count);
+    void ResetPulse();
 
     int m_MoveCount = 0;
 };
