@@ -15,7 +15,7 @@ constexpr float c_HoverDuration = 0.25f;
 constexpr float c_FlightDuration = 0.5f;
 constexpr float c_ShrinkDelay = 0.4f;
 constexpr float c_ShrinkDuration = 0.15f;
-constexpr int c_CoinsPerGroup = 3;
+constexpr size_t c_CoinsPerGroup = 3;
 constexpr float c_GroupPause = 0.1f;
 constexpr float c_FrontPlaneLinger = 0.6f;
 constexpr int c_DepthBits = 32;
@@ -69,10 +69,9 @@ Sequence FloatingMoney3D::FlightSequence(Flight flight) {
 
     Vec3 target = c_Zero;
     if (flight.target && flight.camera) target = flight.camera->ScreenToWorld({Vec2(flight.target->Position()), Z});
-    int sent = 0;
-    for (const auto& coin : coins) {
-        Send(*coin, target, flight.item.Prototype().Layer());
-        if (++sent % c_CoinsPerGroup == 0) co_await Seconds(c_GroupPause);
+    for (size_t i = 0; i < coins.size(); ++i) {
+        if (i > 0 && i % c_CoinsPerGroup == 0) co_await Seconds(c_GroupPause);
+        Send(*coins[i], target, flight.item.Prototype().Layer());
     }
 
     if (!flight.isFrontPlane) co_return;

@@ -49,7 +49,6 @@ void BuildToasts() {
     auto& manager = layer.Add<InGameMessageManager>();
     manager.m_InGameMessageTemplate = {"Toast", Toast};
     manager.m_MessageParent = Element(layer, "Messages", {.anchor = {0.5f, 0.6f}});
-    manager.m_MessageDuration = 2;
 }
 
 void BuildCoinFlights(Camera& mainCamera, PoolScript& pool, UIRect& coinIcon) {
@@ -95,7 +94,6 @@ void AddConfettiCannon(SceneObject& layer, float side) {
     paper.m_Gravity = 1100;
     paper.m_Drag = 2.2f;
     paper.m_AlphaOverLife = Curve::Linear({{0.75f, 1}, {1, 0}});
-    paper.m_IsSeenByCameras = false;
     cannon.Add<ParticleImage>();
 }
 

@@ -1,10 +1,11 @@
 #include "Game/UI/Panels/LevelPanel.h"
 
 #include "Engine/Scene/SceneObject.h"
+#include "Game/Core/SaturatingAdd.h"
 
 namespace Velmora::UI {
 
-void LevelPanel::SetLevelText(int index) { m_LevelText->SetText(fmt::format("Level {}", int64_t{index} + 1)); }
+void LevelPanel::SetLevelText(int index) { m_LevelText->SetText(fmt::format("Level {}", SaturatingAdd(index, 1))); }
 
 void LevelPanel::SetSubLevel(int subLevelIndex, int maxSubLevelCount) {
     constexpr int c_LastPip = 2;
