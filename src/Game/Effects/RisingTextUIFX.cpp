@@ -1,9 +1,9 @@
 #include "Game/Effects/RisingTextUIFX.h"
 
+#include "Engine/Motion/Ramps.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Scene/Application.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/Scene/Time.h"
 
 void RisingTextUIFX::Initialize(std::string_view text, Vec3 position, float delay) {
     const Vec3 start = Camera::Main()->WorldToScreen(position);
@@ -19,11 +19,9 @@ Sequence RisingTextUIFX::RiseSequence(Vec3 target, float delay) {
     co_await Seconds(delay);
     m_Text->SetEnabled(true);
     const Vec3 start = Object().Position();
-    for (float t = 0; t < 1;) {
-        t += Time::Delta() / m_Duration;
+    co_await RampSequence(1 / m_Duration, [&](float t) {
         m_Text->m_Color.a = m_FadeCurve.Evaluate(t);
         Object().SetPosition(Lerp(start, target, t));
-        co_await NextFrame();
-    }
+    });
     Object().SetActive(false);
 }

@@ -1,6 +1,6 @@
 #include "Game/UI/SideButton.h"
 
-#include "Game/UI/Base/Transitions.h"
+#include "Engine/Motion/Ramps.h"
 #include "Game/UI/ButtonFeedback.h"
 
 namespace Velmora::UI {

@@ -1,7 +1,7 @@
 #include "Game/Effects/ComboEffectsUI/ComboUIFX.h"
 
+#include "Engine/Motion/Ramps.h"
 #include "Engine/Render/Camera.h"
-#include "Engine/Scene/Time.h"
 
 namespace {
 // Lifts the reward line to make room for the cheer word.
@@ -50,10 +50,6 @@ Sequence ComboUIFX::PopUpSequence(bool showCombo, bool showCheer, float speed) {
 }
 
 Sequence ComboUIFX::ScaleSequence(Ref<UIRect> part, float speed) {
-    for (float t = 0; t < 1;) {
-        t += Time::Delta() * speed;
-        part->Object().SetLocalScale(m_ScaleCurve.Evaluate(t));
-        co_await NextFrame();
-    }
+    co_await RampSequence(speed, [&](float t) { part->Object().SetLocalScale(m_ScaleCurve.Evaluate(t)); });
     part->Object().SetLocalScale(0);
 }

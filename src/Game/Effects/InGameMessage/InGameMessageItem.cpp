@@ -1,7 +1,7 @@
 #include "Game/Effects/InGameMessage/InGameMessageItem.h"
 
+#include "Engine/Motion/Ramps.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/Scene/Time.h"
 #include "Game/Effects/MessageBoxSize.h"
 
 void InGameMessageItem::Initialize(std::string_view message, int yMove, float duration, Callback onComplete) {
@@ -14,13 +14,11 @@ void InGameMessageItem::Initialize(std::string_view message, int yMove, float du
 }
 
 Sequence InGameMessageItem::FadeMoveSequence(Vec3 from, Vec3 to, float speed, Callback onComplete) {
-    for (float t = 0; t < 1;) {
-        t += Time::Delta() * speed;
+    co_await RampSequence(speed, [&](float t) {
         Object().SetPosition(Lerp(from, to, t));
         // Fully visible for the first half of its life.
         m_CanvasGroup->m_Alpha = 1 - Clamp01((t - 0.5f) * 2);
-        co_await NextFrame();
-    }
+    });
     Object().SetLocalPosition(c_Zero);
     Object().SetActive(false);
     if (onComplete) onComplete();

@@ -4,7 +4,7 @@
 
 namespace {
 constexpr int c_ReferenceHeight = 2400;
-}
+}  // namespace
 
 void InGameMessageManager::ShowMessage(std::string message) {
     if (const auto manager = Instance()) manager->EnqueueMessage(std::move(message));

@@ -9,12 +9,6 @@
 
 namespace Velmora::UI {
 
-// Calls `step` once a frame with the share of the duration that has passed, which stays below 1.
-Sequence ProgressSequence(float duration, std::function<void(float)> step);
-
-// Like ProgressSequence, but each frame's time counts before its step, so the last step is at 1 or beyond.
-Sequence RampSequence(float speed, std::function<void(float)> step);
-
 // Eases in and out, and ends exactly on `to`.
 Sequence SmoothFadeSequence(float from, float to, float duration, std::function<void(float)> setAlpha);
 

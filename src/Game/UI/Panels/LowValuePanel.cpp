@@ -1,6 +1,6 @@
 #include "Game/UI/Panels/LowValuePanel.h"
 
-#include "Game/UI/Base/Transitions.h"
+#include "Engine/Motion/Ramps.h"
 
 namespace Velmora::UI {
 
@@ -23,7 +23,7 @@ void LowValuePanel::EndWarning(Text& number, Color normalColor) {
 }
 
 Sequence LowValuePanel::PopSequence(Ref<SceneObject> target) {
-    co_await ProgressSequence(m_PopDuration, [&](float t) { target->SetLocalScale(m_PopCurve.Evaluate(t)); });
+    co_await RampSequence(1 / m_PopDuration, [&](float t) { target->SetLocalScale(m_PopCurve.Evaluate(t)); });
     target->SetLocalScale(1);
 }
 

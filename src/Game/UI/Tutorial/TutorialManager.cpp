@@ -1,9 +1,7 @@
 #include "Game/UI/Tutorial/TutorialManager.h"
 
+#include "Engine/Motion/Ramps.h"
 #include "Engine/Render/Camera.h"
-#include "Game/UI/Base/Transitions.h"
-
-using Velmora::UI::RampSequence;
 
 namespace {
 

@@ -1,10 +1,9 @@
 #include "Game/UI/Tutorial/TutorialPanel.h"
 
 #include "Engine/Input/Input.h"
+#include "Engine/Motion/Ramps.h"
 #include "Engine/Render/Camera.h"
-#include "Game/UI/Base/Transitions.h"
-
-using Velmora::UI::RampSequence;
+#include "Engine/Scene/SceneObject.h"
 
 namespace {
 constexpr float c_PressSpeedFactor = 3;
