@@ -4,7 +4,9 @@
 #include "Game/Core/AudioManager.h"
 #include "Game/Progression/LivesSystem/LivesManager.h"
 #include "Game/Session/VMRProjectDebugger.h"
+#include "Game/UI/Panels/LevelPanel.h"
 #include "SessionFixture.h"
+#include "Support/SoundLog.h"
 
 using OnScreen::FindButton;
 using OnScreen::Shows;
@@ -131,6 +133,25 @@ TEST_F(SessionTest, HomeLeavesTheLevelAndPlayStartsItAgainOnce) {
     EXPECT_THAT(Texts(), IsSupersetOf({"Level 2", "300"}));
     EXPECT_EQ(CountReports("LevelStart"), 2);
     Win();
+}
+
+TEST_F(SessionTest, EachOutcomeIsHeardWhenItsPauseIsOver) {
+    Open({{.level = Second}});
+    SoundLog sounds;
+    const auto heardWithin = [&](double seconds) {
+        Play(seconds);
+        return sounds.TakeNames();
+    };
+    std::invoke(&ModeCalls::LevelFail, Game());
+    EXPECT_THAT(heardWithin(2.9), testing::IsEmpty());
+    EXPECT_THAT(heardWithin(0.2), ElementsAre("Fail"));
+
+    TapButton("ReviveButton");
+    std::invoke(&ModeCalls::LevelWin, Game());
+    EXPECT_THAT(heardWithin(2.9), testing::IsEmpty());
+    EXPECT_THAT(heardWithin(0.2), ElementsAre("Win"));
+    TapButton("NextButton");
+    EXPECT_THAT(heardWithin(0.5), ElementsAre("Sell"));
 }
 
 TEST_F(SessionTest, NothingUndoesAWin) {
@@ -341,6 +362,7 @@ TEST_F(SessionTest, CountsStopAtTheLargestInt) {
     Win();
     WaitForText("Victory!");
     EXPECT_EQ(Saved().level, INT_MAX);
+    EXPECT_EQ(Interface().m_LevelPanel->m_LevelText->GetText(), "Level 2147483647");
     EXPECT_EQ(Saved().softCurrency, INT_MAX);
 
     std::invoke(&ModeCalls::RemoveCoin, Game(), 3);

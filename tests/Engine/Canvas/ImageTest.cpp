@@ -1,5 +1,7 @@
 #include "Engine/Canvas/CanvasGroup.h"
 #include "Engine/Canvas/Image.h"
+#include "Engine/Canvas/ParticleImage.h"
+#include "Engine/Canvas/TextureImage.h"
 #include "Support/CanvasTest.h"
 
 namespace {
@@ -37,7 +39,7 @@ TEST_F(ImageTest, SlicesAndFills) {
         {"panel", {84, 500}, 1, {42, 52}, {84, 500}},        // the corners shrink but stay round
         {"bar_fill", {600, 88}, 0.5f, {48, 88}, {300, 88}},  // the ends grow with the height
         {"bar_fill", {600, 44}, 0.01f, {24, 44}, {48, 44}},  // never shorter than its ends
-        {"line_next", {20, 300}, 1, {20, 4}, {20, 300}},
+        {"line_next", {24, 300}, 1, {24, 4}, {24, 300}},
         {"circle", {200, 100}, 0.25f, {50, 100}, {50, 100}},
         {"circle", {200, 100}, 7, {200, 100}, {200, 100}},
     };
@@ -54,6 +56,41 @@ TEST_F(ImageTest, SlicesAndFills) {
     }
     image.m_FillAmount = 0;
     EXPECT_TRUE(DrawnQuads().empty());
+}
+
+TEST_F(ImageTest, ACamerasPictureFillsItsRectangleInABatchOfItsOwn) {
+    Put<Image>(m_Root);
+    auto& picture = Put<TextureImage>(m_Root, {400, 300});
+    EXPECT_EQ(DrawnQuads().size(), 1u);
+
+    picture.m_Texture = std::make_shared<RenderTexture>(Vec2i(8), 32);
+    const Quad quad = DrawnQuads().back();
+    EXPECT_THAT(UnitsBetween(quad, quad), IsAt(400, 300));
+    EXPECT_EQ(quad[0].uv, Vec2(0));
+    EXPECT_EQ(quad[2].uv, Vec2(1));
+    ASSERT_EQ(m_DrawList.interface.Batches().size(), 2u);
+    EXPECT_EQ(m_DrawList.interface.Batches().back().texture, picture.m_Texture.get());
+}
+
+TEST_F(ImageTest, ParticlesAreDrawnInCanvasUnitsTintedAndFaded) {
+    auto& group = Put<CanvasGroup>(m_Root);
+    group.m_Alpha = 0.5f;
+    auto& particles = Put<ParticleSystem>(group.Object(), Vec2(0), {200, 0});
+    particles.m_Sprite = Sprite::Load("circle");
+    particles.m_BurstCount = 3;
+    particles.m_Rate = 0;
+    particles.m_StartSpeed = {0, 0};
+    particles.m_StartSize = {40, 40};
+    particles.Object().Add<ParticleImage>().m_Color = c_Red;
+    particles.Play();
+    Frames();
+
+    ASSERT_EQ(DrawnQuads().size(), 3u);
+    const Quad quad = DrawnQuads().front();
+    EXPECT_THAT((quad[0].position + quad[2].position) / 2.0f, IsAt(c_Middle.x + 100, c_Middle.y));
+    EXPECT_NEAR(glm::distance(quad[0].position, quad[1].position), 20, 0.1f);
+    EXPECT_EQ(quad[0].color, c_Red.WithAlpha(0.5f));
+    EXPECT_FALSE(particles.m_IsSeenByCameras);
 }
 
 }  // namespace

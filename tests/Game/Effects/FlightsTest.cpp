@@ -1,6 +1,8 @@
+#include "Engine/Input/InputQueue.h"
 #include "Game/Effects/EffectsTest.h"
 #include "Game/Effects/FloatingIconAnimationController.h"
 #include "Game/Effects/FloatingMoney3D.h"
+#include "Game/Effects/InGameLog/GameLogSimpleMessage.h"
 #include "Game/Effects/InGameLog/GameLogWithIcon.h"
 #include "Game/Effects/InGameLog/InGameVFXExtensions.h"
 #include "Game/Effects/InGameLog/InGameVFXManager.h"
@@ -10,6 +12,7 @@ using Velmora::InGameVFX::InGameVFXManager;
 namespace {
 
 struct Coin : Component {};
+struct Spark : Component {};
 
 class FlightsTest : public EffectsTest {
 protected:
@@ -27,17 +30,26 @@ protected:
         });
     }
 
+    static void WireBanner(GameLogMessageBase& banner) {
+        banner.m_gameLogRectTransform = banner.Object().Add<UIRect>();
+        banner.m_gameLogCanvasGroup = banner.Object().Add<CanvasGroup>();
+        banner.m_gameLogText = AddText(banner.Object());
+    }
+
     InGameVFXManager& MakeManager() {
-        m_Pool.AddObjectToPool(Template("GameLogWithIcon",
-                                        [](SceneObject& object) {
-                                            auto& banner = object.Add<GameLogWithIcon>();
-                                            banner.m_gameLogImage = object.Add<Image>();
-                                            banner.m_gameLogRectTransform = banner.m_gameLogImage->Rect();
-                                            banner.m_gameLogCanvasGroup = object.Add<CanvasGroup>();
-                                            banner.m_gameLogText = AddText(object);
-                                        }),
-                               0);
+        const auto simple = [](SceneObject& object) { WireBanner(object.Add<GameLogSimpleMessage>()); };
+        const auto withIcon = [](SceneObject& object) {
+            auto& banner = object.Add<GameLogWithIcon>();
+            WireBanner(banner);
+            banner.m_gameLogImage = object.Add<Image>();
+        };
         auto& manager = m_Canvas.Add<InGameVFXManager>();
+        manager.SetEnabled(false);
+        manager.m_ObjectsToAddPool = {{"SimpleGameLog", simple},
+                                      {"SimpleGameFailedLog", simple},
+                                      {"GameLogWithIcon", withIcon},
+                                      {"HitBurst", [](SceneObject& object) { object.Add<Spark>(); }}};
+        manager.SetEnabled(true);
         manager.m_MoneyUIPos = m_Counter.Object();
         manager.spriteWithNames = {{"Star", Sprite::Load("icon_star")}};
         return manager;
@@ -80,6 +92,15 @@ TEST_F(FlightsTest, TheFrontPlaneStaysOnForTheLastOfOverlappingFlightsAndKeepsIt
     Play(0.1);
     EXPECT_FALSE(isOn());
     EXPECT_EQ(flights.frontPanelCamera->m_Target, texture);
+}
+
+TEST_F(FlightsTest, AFullLastGroupOfCoinsDoesNotHoldTheFrontPlaneLonger) {
+    auto& flights = MakeFlights();
+    flights.Create3DFloatingMoneyCall(3, c_Ahead, true, 0, true, nullptr, 0);
+    Play(0.86);
+    EXPECT_TRUE(flights.frontPanelCamera->IsEnabled());
+    Play(0.07);
+    EXPECT_FALSE(flights.frontPanelCamera->IsEnabled());
 }
 
 TEST_F(FlightsTest, AnIconSpinsUntilItIsDisabled) {
@@ -125,7 +146,7 @@ TEST_F(FlightsTest, ABannerNeedsItsIconAndIsNotCarriedOffByItsLastShowing) {
     auto& manager = MakeManager();
     EXPECT_THAT([&] { manager.ShowGameLogWithIcon("Well done", "star", 1); },
                 testing::ThrowsMessage<std::exception>("The name of sprite is not found"));
-    EXPECT_EQ(CountMade<GameLogWithIcon>(), 0u);
+    EXPECT_EQ(CountActive<GameLogWithIcon>(), 0u);
 
     for (int showing = 0; showing < 2; ++showing) {
         manager.ShowGameLogWithIcon("Well done", "Star", 1);
@@ -136,6 +157,29 @@ TEST_F(FlightsTest, ABannerNeedsItsIconAndIsNotCarriedOffByItsLastShowing) {
         Play(1.22);
         EXPECT_FALSE(banner.Object().IsActive());
     }
+}
+
+TEST_F(FlightsTest, PlainBannersAndHitBurstsComeFromThePoolAndGoBack) {
+    auto& manager = MakeManager();
+    EXPECT_EQ(CountMade<Spark>(), 15u);
+    manager.PlayHitBurstParticle(c_Ahead);
+    manager.ShowSimpleGameLog("Missed", 1, true);
+    Runtime::System<InputQueue>().PressKey('a');
+    Play(0.9);
+
+    std::vector<std::string> banners;
+    for (const auto& banner : Scene::FindAll<GameLogSimpleMessage>()) {
+        banners.push_back(fmt::format("{}: {}", banner->Object().Name(), banner->m_gameLogText->GetText()));
+    }
+    EXPECT_THAT(banners,
+                testing::UnorderedElementsAre("SimpleGameFailedLog: Missed", "SimpleGameLog: This is a test"));
+    ASSERT_EQ(CountActive<Spark>(), 1u);
+    EXPECT_EQ(Scene::Find<Spark>()->Object().Position(), c_Ahead);
+
+    Play(0.2);
+    EXPECT_EQ(CountActive<Spark>(), 0u);
+    Play(1);
+    EXPECT_EQ(CountActive<GameLogSimpleMessage>(), 0u);
 }
 
 }  // namespace

@@ -1,16 +1,30 @@
+#include "Engine/Input/InputQueue.h"
 #include "Engine/Physics/SphereCollider.h"
+#include "Game/Core/AudioManager.h"
 #include "Game/Effects/ComboEffectsUI/ComboEffectTester.h"
 #include "Game/Effects/EffectsTest.h"
 #include "Game/Effects/InGameMessage/InGameMessageManager.h"
+#include "Game/Effects/InGameMessage/InGameMessageTest.h"
 #include "Game/Effects/MessageBoxSize.h"
 #include "Game/Effects/PulsingTextUIFX.h"
+#include "Support/SoundLog.h"
 
 using testing::ElementsAre;
+using Velmora::Core::AudioManager;
 
 namespace {
 
 class TextEffectsTest : public EffectsTest {
 protected:
+    TextEffectsTest() {
+        Make<AudioManager>([](AudioManager& audio) {
+            for (const char* name : {"Flame", "Combo"}) audio.m_AudioClips.push_back({name, AudioClip::Load(name)});
+        });
+        AudioManager::SetSoundOn(true);
+        // No one-shot is heard in a run's first moment.
+        Play(0.1);
+    }
+
     RisingTextPanel& MakeRisingTexts() {
         auto& panel = m_Canvas.AddChild("Panel").Add<RisingTextPanel>();
         panel.mRisingTextUifxTemplate = {"Rising", [](SceneObject& object) {
@@ -38,6 +52,8 @@ protected:
                                     }};
         return panel;
     }
+
+    SoundLog m_Sounds;
 };
 
 TEST_F(TextEffectsTest, ATextRisesFadesAndIsReusedAsNew) {
@@ -79,6 +95,7 @@ TEST_F(TextEffectsTest, TheCounterBurnsFromTenAndAShowingCancelsItsHiding) {
         EXPECT_TRUE(label.IsActive()) << value;
         EXPECT_EQ(counter.m_Text->GetText(), text);
         EXPECT_EQ(counter.m_Particles->IsPlaying(), burns) << value;
+        EXPECT_EQ(m_Sounds.TakeNames(), std::vector<std::string>(burns ? 1 : 0, "Flame")) << value;
         EXPECT_NEAR(label.LocalScale().x, scale, 0.05f) << value;
     }
     counter.DisableText();
@@ -115,6 +132,11 @@ TEST_F(TextEffectsTest, ToastsStartInOrderHalfASecondApartAndReuseTheirItems) {
     InGameMessageManager::ShowMessage("three");
     EXPECT_THAT(showing(), ElementsAre("three"));
     EXPECT_EQ(CountMade<InGameMessageItem>(), 2u);
+
+    Make<InGameMessageTest>();
+    Runtime::System<InputQueue>().PressKey('m');
+    Play(0.6);
+    EXPECT_THAT(showing(), testing::Contains(testing::StartsWith("Test Message")));
 }
 
 TEST_F(TextEffectsTest, AWideMessageIsMeasuredInTwoLines) {
@@ -136,10 +158,15 @@ TEST_F(TextEffectsTest, AComboShowsOnlyThePartsThatItHas) {
         int combo;
         int multi;
         const char* cheer;
+        float pitch;
         double seconds;
-    } cases[] = {{3, 7, "Great", 2.3}, {0, 1, "Good", 1.15}, {3, 0, "", 2.15}};
-    for (const auto& [combo, multi, cheer, seconds] : cases) {
+    } cases[] = {{3, 7, "Great", 1.25f, 2.3}, {0, 1, "Good", 1, 1.15}, {3, 0, "", 0.75f, 2.15}};
+    for (const auto& [combo, multi, cheer, pitch, seconds] : cases) {
         panel.EmitComboUI(c_Ahead, combo, 30, multi);
+        const auto sounds = m_Sounds.Take();
+        ASSERT_EQ(sounds.size(), 1u);
+        EXPECT_EQ(sounds[0].clip->Name(), "Combo");
+        EXPECT_EQ(sounds[0].settings.pitch, pitch);
         const auto& popUp = *Scene::Find<ComboUIFX>();
         EXPECT_EQ(popUp.m_CheerText->GetText(), cheer);
         EXPECT_EQ(popUp.m_RewardText->GetText(), "+30");

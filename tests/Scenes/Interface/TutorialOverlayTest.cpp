@@ -45,6 +45,7 @@ TEST_F(TutorialOverlayTest, ASingleTapReplacesADragAndRetreatsBeforeItHides) {
     Play(0.8);
     m_Tutorial.HandTap({100, 200, 0}, SpaceType::Screen, 0, 0.25f, 0.25f, false);
     EXPECT_EQ(m_HandAlpha, 0);
+    EXPECT_EQ(m_Hand.LocalScale().x, m_Tutorial.m_HandUpScale) << "the drag was pressing";
     Play(0.6);
     EXPECT_THAT(m_Hand.Position(), IsAt(100, 200));
 
