@@ -5,6 +5,11 @@
 
 namespace Velmora::UI {
 
+// Being hidden ends a slide, which would leave the bar half-way and deaf to touches for good.
+void SideButton::OnEnabled() {
+    if (!m_UIRaycaster->IsEnabled()) MoveBar();
+}
+
 void SideButton::OnFirstFrame() { Initialize(); }
 
 void SideButton::Initialize() {
@@ -23,8 +28,12 @@ void SideButton::Slide(bool isOpening) {
     m_OpenButton->SetActive(!isOpening);
     m_CloseButton->SetActive(isOpening);
     m_UIRaycaster->SetEnabled(false);
+    m_IsOpen = isOpening;
+    MoveBar();
+}
 
-    const Vec2 target = isOpening ? m_OpenTarget->AnchoredPosition() : Vec2(0);
+void SideButton::MoveBar() {
+    const Vec2 target = m_IsOpen ? m_OpenTarget->AnchoredPosition() : Vec2(0);
     m_OpenCloseSequence.Stop();
     m_OpenCloseSequence = StartSequence(OpenCloseBar(target, 0, [this] { m_UIRaycaster->SetEnabled(true); }));
 }

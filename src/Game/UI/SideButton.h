@@ -9,6 +9,7 @@ namespace Velmora::UI {
 
 class SideButton : public Component {
 public:
+    void OnEnabled() override;
     void OnFirstFrame() override;
 
     void Initialize();
@@ -29,9 +30,11 @@ public:
 
 private:
     void Slide(bool isOpening);
+    void MoveBar();
     Sequence OpenCloseBar(Vec2 targetAnchoredPos, float delay, Callback onComplete);
 
     SequenceHandle m_OpenCloseSequence;
+    bool m_IsOpen = true;
 };
 
 }  // namespace Velmora::UI

@@ -33,6 +33,14 @@ TEST_F(SideButtonTest, StartsOpenAndTakesTouchesOnlyAtRest) {
     EXPECT_EQ(barAfterSlide(), 0);
     EXPECT_TRUE(side.m_OpenButton->IsRunning());
     EXPECT_FALSE(side.m_CloseButton->IsRunning());
+
+    TapOn(side);
+    Play(0.15);
+    side.Object().SetActive(false);
+    side.Object().SetActive(true);
+    EXPECT_EQ(barAfterSlide(), 300) << "a slide that was cut short goes on";
+    TapOn(side);
+    EXPECT_EQ(barAfterSlide(), 0);
 }
 
 }  // namespace

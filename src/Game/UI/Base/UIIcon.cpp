@@ -8,12 +8,17 @@ namespace Velmora::UI {
 void UIIcon::OnCreated() { Initialize(false); }
 
 void UIIcon::Initialize(bool isSelected) {
-    m_InitialPositionY = m_Icon->Position().y;
+    m_InitialPositionY = m_Icon->LocalPosition().y;
     SetSelected(isSelected, true);
 }
 
+float UIIcon::RestingY() const {
+    const Vec3 rest{m_Icon->LocalPosition().x, m_InitialPositionY, 0};
+    return (m_Icon->Parent() ? m_Icon->Parent()->ToWorld(rest) : rest).y;
+}
+
 void UIIcon::SetSelected(bool isSelected, bool setInstant) {
-    const float endY = m_InitialPositionY + (isSelected ? m_SelectPositionYDiff : 0);
+    const float endY = RestingY() + (isSelected ? m_SelectPositionYDiff : 0);
     CanvasGroup& highlight = *m_BackgroundSelected;
     // The end of an earlier deselection would hide the highlight again.
     Tweens::Kill(highlight);

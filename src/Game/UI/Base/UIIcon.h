@@ -23,6 +23,10 @@ public:
     Ref<CanvasGroup> m_BackgroundSelected;
 
 private:
+    // On the screen.
+    float RestingY() const;
+
+    // Within the icon's parent, so that it still holds when the window has been resized.
     float m_InitialPositionY = 0;
 };
 

@@ -148,6 +148,8 @@ TEST_F(ElementTest, AnIconRisesAndLightsUpWhileSelected) {
         made.m_Icon = Put<UIRect>(made.Object()).Object();
         made.m_BackgroundSelected = Put<CanvasGroup>(made.Object());
     });
+    // The resting place moves with the element, as it does when the window is resized.
+    icon.Object().SetPosition(icon.Object().Position() + Vec3(0, 35, 0));
     const float restingY = icon.m_Icon->Position().y;
     for (const bool isSelected : {true, false}) {
         EXPECT_NE(icon.m_BackgroundSelected->IsRunning(), isSelected);
