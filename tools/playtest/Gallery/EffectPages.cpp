@@ -147,7 +147,8 @@ void Pages::Combos(Page page) {
         Exhibit(page->World(), "target_dummy", position, 1.7f).Add<BoxCollider>(Vec3(0.9f, 1.4f, 0.5f)).m_Center =
             c_Up * 0.7f;
     }
-    auto& combos = Cover(page->Overlay(), "ComboPanel").Add<ComboPanel>();
+    // Outside the page, so that turning it does not freeze a pop-up.
+    auto& combos = Layer("ComboPanel", Sorting::c_FieldEffects).Add<ComboPanel>();
     combos.mComboUifxTemplate = {"ComboPopUp", ComboPopUp};
     combos.m_CheerTexts = {"", "Good!", "Great!", "Amazing!"};
 

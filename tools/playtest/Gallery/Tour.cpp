@@ -78,21 +78,14 @@ void TryLives(Visitor& visitor) {
     visitor.Show("refill");
     visitor.Tap("RefillFreeButton");
     expectLives(2);
-
-    const auto openRefill = [&] {
-        if (!lives->m_LivesRefillPanel->IsActive()) visitor.Tap("LivesCounter");
-    };
-    openRefill();
     visitor.Tap("RefillAdButton");
     WatchAd(visitor);
     expectLives(3);
     const int coins = Wallet::Coins();
-    openRefill();
     visitor.Tap("RefillButton");
     expectLives(5);
     visitor.ExpectCoins(coins - 2 * lives->m_LivesRefillPanel->m_RefillLifeCost);
 
-    openRefill();
     visitor.Tap("LivesCloseButton");
     visitor.Tap("AddLifeSlots");
     visitor.Tap("ConsumeLife");
