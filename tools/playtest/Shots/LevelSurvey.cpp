@@ -11,6 +11,7 @@ std::vector<LevelFacts> SurveyBattle(const Album& album) {
                           .hasHints = !level.tutorial.empty(),
                           .isHard = entry.m_IsHardLevel,
                           .isBoss = entry.m_IsBossLevel,
+                          .hasCastle = level.castle.has_value(),
                           .cells = static_cast<int>(std::ranges::distance(level.board)),
                           .gates = static_cast<int>(std::ranges::count_if(level.board, &BoardPiece::IsGate))});
     }

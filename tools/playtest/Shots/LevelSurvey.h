@@ -13,10 +13,11 @@ struct LevelFacts {
     bool hasHints = false;
     bool isHard = false;
     bool isBoss = false;
+    bool hasCastle = false;
     int cells = 0;
     int gates = 0;
 
-    bool IsOrdinary() const { return !hasHints && !isHard && !isBoss; }
+    bool IsOrdinary() const { return hasCastle && !hasHints && !isHard && !isBoss; }
 };
 
 std::vector<LevelFacts> SurveyBattle(const Album& album);
