@@ -5,6 +5,8 @@
 #include "Game/Progression/LivesSystem/LivesManager.h"
 #include "Game/Session/VMRProjectDebugger.h"
 #include "Game/UI/Panels/LevelPanel.h"
+#include "Kits/Kits.h"
+#include "Kits/Local/LocalAdMediation.h"
 #include "SessionFixture.h"
 #include "Support/SoundLog.h"
 
@@ -101,6 +103,15 @@ TEST_F(SessionTest, AReviveForAnAdNeedsTheWholeAd) {
     WaitFor(State::Started);
     EXPECT_EQ(Saved().softCurrency, 199);
     EXPECT_EQ(Interface().GetHealth(), 5);
+}
+
+TEST_F(SessionTest, AnAdThatNeverComesDoesNotLockTheFailPanel) {
+    Open({{.level = Second, .softCurrency = 0}});
+    dynamic_cast<LocalAdMediation&>(Kits::Get<AdMediation>()).m_Showing = Answer::Never;
+    Lose();
+    TapButton("ReviveAdButton");
+    TapButton("RetryButton");
+    WaitFor(State::Started);
 }
 
 TEST_F(SessionTest, SettingsPauseThePlayAndLastToTheNextRun) {
@@ -371,6 +382,15 @@ TEST_F(SessionTest, CountsStopAtTheLargestInt) {
     std::invoke(&ModeCalls::RemoveCoin, Game(), 3);
     std::invoke(&ModeCalls::RemoveCoin, Game(), INT_MAX);
     EXPECT_EQ(Saved().softCurrency, 0);
+}
+
+TEST_F(SessionTest, ASaveAtLevelTwoBillionStartsAndGoesHome) {
+    Open({{.level = 1'999'999'999}});
+    if (FindButton("BossQuestionOkButton")) TapButton("BossQuestionOkButton");
+    WaitForText("Level 2000000000");
+    TapButton("HomeButton");
+    WaitForText("2000000000");
+    EXPECT_TRUE(PlayUntil([] { return FindButton("PlayButton").has_value(); }));
 }
 
 TEST_F(SessionTest, AFailedSaveDoesNotStrandTheWinner) {

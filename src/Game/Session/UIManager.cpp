@@ -373,6 +373,9 @@ void UIManager::RequestRewardedAd(const std::string& placement, UI::UIPanel& off
     // None of the panel's other offers may be taken while the ad is on its way.
     m_OfferAwaitingAd = offer;
     offer.SetAnswersTaps(false);
+    // A kit that never answers must not leave the player without a button.
+    constexpr float c_LongestWait = 5;
+    m_AdWaitSequence = CallAfter(c_LongestWait, [this] { RenewOffer(); });
 
     const auto onReward = [this] { m_IsRewarded = true; };
     const auto onClose = [this, onClosed = std::move(onClosed)] {
@@ -383,6 +386,7 @@ void UIManager::RequestRewardedAd(const std::string& placement, UI::UIPanel& off
 }
 
 void UIManager::RenewOffer() {
+    m_AdWaitSequence.Stop();
     if (const auto offer = std::exchange(m_OfferAwaitingAd, nullptr)) offer->SetAnswersTaps(true);
 }
 

@@ -192,6 +192,7 @@ private:
     // From an ad's reward until its close.
     bool m_IsRewarded = false;
     Ref<UI::UIPanel> m_OfferAwaitingAd;
+    SequenceHandle m_AdWaitSequence;
 };
 
 }  // namespace Velmora::Core
