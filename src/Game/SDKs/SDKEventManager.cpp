@@ -46,16 +46,22 @@ void ReportAd(const std::string& adUnit, AdEvent event, const AdInfo& info, std:
 
 }  // namespace
 
-Sequence SDKEventManager::WhenInitializedSequence(Callback report) {
+void SDKEventManager::WhenInitialized(Callback report) {
+    m_WaitingReports.push_back(std::move(report));
+    if (!m_WaitSequence.IsRunning()) m_WaitSequence = StartSequence(WaitingReportsSequence());
+}
+
+// One for them all, since the kit may never start, and each sequence costs time in every frame.
+Sequence SDKEventManager::WaitingReportsSequence() {
     co_await Until([] { return Kits::Get<AdMediation>().IsInitialized(); });
-    report();
+    for (const Callback& report : std::exchange(m_WaitingReports, {})) report();
 }
 
 void SDKEventManager::LevelStarted(int level, int playtime, int currency, int attemptNumber, bool isTutorial) {
     if (level > c_LevelCap) return;
-    StartSequence(WhenInitializedSequence([mission = LevelMission(level, std::nullopt, attemptNumber, isTutorial)] {
+    WhenInitialized([mission = LevelMission(level, std::nullopt, attemptNumber, isTutorial)] {
         Publisher().ReportMission(MissionEvent::Started, mission);
-    }));
+    });
     ReportLevelCoinsAndTime("LevelStart", level, currency, playtime);
 }
 
@@ -110,8 +116,7 @@ void SDKEventManager::SetSoftCurrencyData(int softCurrency) { Publisher().Report
 void SDKEventManager::MissionStarted(int missionIndex, const std::string& missionName) {
     const MissionReport mission{
         .type = "mission", .name = missionName, .id = std::to_string(missionIndex), .attempt = 1};
-    StartSequence(
-        WhenInitializedSequence([mission] { Publisher().ReportMission(MissionEvent::Started, mission); }));
+    WhenInitialized([mission] { Publisher().ReportMission(MissionEvent::Started, mission); });
 }
 
 void SDKEventManager::MissionCompleted(int missionIndex, const std::string& missionName) {
@@ -130,7 +135,7 @@ void SDKEventManager::TutorialStep(int step, const std::string& name) {
                              .missionType = "tutorial",
                              .missionName = fmt::format("{:02}_{}", step, name),
                              .isTutorial = true};
-    StartSequence(WhenInitializedSequence([report] { Publisher().ReportLevel(LevelEvent::Started, report); }));
+    WhenInitialized([report] { Publisher().ReportLevel(LevelEvent::Started, report); });
     ReportToSecondary("TutorialStep", "step={0};", report.missionName);
 }
 

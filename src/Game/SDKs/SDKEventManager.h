@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "Engine/Scene/Component.h"
 #include "Kits/AdMediation.h"
@@ -50,7 +51,11 @@ public:
 
 private:
     // The publisher's package is started only once the mediation kit is initialised.
-    Sequence WhenInitializedSequence(Callback report);
+    void WhenInitialized(Callback report);
+    Sequence WaitingReportsSequence();
+
+    std::vector<Callback> m_WaitingReports;
+    SequenceHandle m_WaitSequence;
 };
 
 }  // namespace Velmora::Core

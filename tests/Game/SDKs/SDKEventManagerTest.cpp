@@ -97,9 +97,11 @@ TEST_F(SDKEventManagerTest, LevelsAboveTheCapAreNotReported) {
 TEST_F(SDKEventManagerTest, ThePublishersStartReportsWaitForTheMediationKit) {
     using testing::StartsWith;
     m_Events.LevelStarted(1, 0, 0, 1, true);
+    const size_t sequences = Scene::Current().Sequences().Count();
     m_Events.MissionStarted(1, "raid");
     m_Events.TutorialStep(10, "drag");
     Frames(5);
+    EXPECT_EQ(Scene::Current().Sequences().Count(), sequences) << "they share one wait, which may never end";
     EXPECT_THAT(m_Journal.Take(),
                 ElementsAre(StartsWith("secondary LevelStart"), "secondary TutorialStep parameters=step=10_drag;"));
     WaitForMediation();
