@@ -30,14 +30,27 @@ bool IsVisible(const Text& text) {
     return !cover || SortingOrderOf(*cover) <= SortingOrderOf(object);
 }
 
+std::optional<Vec2> TapPointOf(const Button& button) {
+    if (!button.CanBeClicked()) return {};
+    const Vec2 middle = button.Object().Require<UIRect>().ScreenBounds().Center();
+    const SceneObject* touched = Canvas::HitTest(middle);
+    return touched && touched->GetInParents<Button>() == &button ? std::optional(middle) : std::nullopt;
+}
+
 }  // namespace
+
+std::vector<OnScreen::SeenButton> OnScreen::Buttons() {
+    std::vector<SeenButton> buttons;
+    for (const auto& button : Scene::FindAll<Button>()) {
+        if (const auto middle = TapPointOf(*button)) buttons.push_back({button->Object().Name(), *middle});
+    }
+    return buttons;
+}
 
 std::optional<Vec2> OnScreen::FindButton(std::string_view name) {
     for (const auto& button : Scene::FindAll<Button>()) {
-        if (button->Object().Name() != name || !button->CanBeClicked()) continue;
-        const Vec2 middle = button->Object().Require<UIRect>().ScreenBounds().Center();
-        const SceneObject* touched = Canvas::HitTest(middle);
-        if (touched && button == touched->GetInParents<Button>()) return middle;
+        if (button->Object().Name() != name) continue;
+        if (const auto middle = TapPointOf(*button)) return middle;
     }
     return {};
 }

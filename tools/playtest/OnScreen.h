@@ -11,6 +11,14 @@
 
 namespace OnScreen {
 
+struct SeenButton {
+    // That of its object.
+    std::string name;
+    Vec2 middle;
+};
+
+// Those that a tap on their middle would press.
+std::vector<SeenButton> Buttons();
 // The middle of the button whose object has that name, when a tap there would press it.
 std::optional<Vec2> FindButton(std::string_view name);
 

@@ -21,6 +21,12 @@ constexpr Command c_Commands[] = {
      "writes pictures of the game, without a display; the opening of every level only when asked", Shots},
     {"gallery", "[--headless]", "opens the components that the game's scenes do not use; headless, tries them all",
      ShowGallery},
+    {"monkey", "[--scene battle|shooter] [--seed N] [--minutes M]",
+     "plays as an impatient child would, and checks that the game stays sound and the player is never stuck",
+     MonkeyPlay},
+    {"kill-saves", "[--kills N] [--seed N]",
+     "kills a process while it saves, and checks that each restart finds the state before or after that save",
+     KillSaves},
 };
 
 void PrintUsage(std::FILE* stream) {

@@ -11,3 +11,5 @@ using Figures = nlohmann::ordered_json;
 Figures Campaign(Options& options);
 Figures Shots(Options& options);
 Figures ShowGallery(Options& options);
+Figures MonkeyPlay(Options& options);
+Figures KillSaves(Options& options);

@@ -1,0 +1,41 @@
+#include "Engine/Scene/Time.h"
+#include "Platform/Device.h"
+#include "playtest/Commands/Commands.h"
+#include "playtest/Monkey/Monkey.h"
+
+namespace {
+// Well into the levels that are drawn from the loop.
+constexpr int c_LastStartLevel = 60;
+constexpr double c_SecondsPerMinute = 60;
+}  // namespace
+
+Figures MonkeyPlay(Options& options) {
+    RunSetup setup{.assetsFolder = Device::Settings().assetsFolder, .scene = options.TakeScene()};
+    setup.seed = static_cast<uint64_t>(options.TakeNumber("--seed", 1));
+    const int minutes = options.TakeNumber("--minutes", 5);
+    options.RefuseTheRest();
+
+    // Inverted, so that the game does not roll the same numbers. Early levels, with their hints, are likelier.
+    RandomStream dice(~setup.seed);
+    setup.level = dice.Range(1, dice.Range(1, c_LastStartLevel + 2));
+    HeadlessRun run(setup);
+    run.Frames();
+    Monkey monkey(run, dice);
+
+    bool hasFailed = false;
+    bool isStuck = false;
+    try {
+        monkey.PlayUntil(minutes * c_SecondsPerMinute);
+    } catch (const std::exception& fault) {
+        hasFailed = true;
+        isStuck = dynamic_cast<const Stuck*>(&fault) != nullptr;
+        fmt::print("{}\nseed {}, frame {}, level {}: {}\n", fmt::join(monkey.LatestActs(), "\n"), setup.seed,
+                   Time::FrameNumber(), HeadlessRun::Game().GetGameData().Get<int>("level") + 1, fault.what());
+    }
+
+    const Ledger::Tally& counts = monkey.Counts();
+    return {{"errors", hasFailed ? 1 : 0}, {"stuck", isStuck ? 1 : 0},
+            {"wins", counts.wins},         {"losses", counts.losses},
+            {"revives", counts.revives},   {"skips", counts.skips},
+            {"homes", counts.homes},       {"game_minutes", static_cast<int>(Time::Now() / c_SecondsPerMinute)}};
+}

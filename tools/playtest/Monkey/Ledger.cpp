@@ -1,0 +1,93 @@
+#include "playtest/Monkey/Ledger.h"
+
+#include "Game/Core/Data/SaveLoadManager.h"
+#include "Game/Progression/LivesSystem/LivesRefillPanel.h"
+#include "Game/ShooterGame/ShooterGameTarget.h"
+
+using namespace Velmora::Core;
+
+namespace {
+
+constexpr int c_CoinsPerTarget = 10;
+
+int LevelOf(const GameManager& game) { return game.GetGameData().Get<int>("level"); }
+int CoinsOf(const GameManager& game) { return game.GetGameData().Get<int>("softCurrency"); }
+
+}  // namespace
+
+Ledger::Ledger(GameManager& game) : m_Game(game), m_Level(LevelOf(game)), m_Coins(CoinsOf(game)) {
+    UIManager& ui = *game.m_UIManager;
+    ui.OnSkip.Subscribe(this, &Ledger::Skip);
+    ui.OnStartBossLevel.Subscribe(this, [this](bool isAccepted) {
+        if (!isAccepted) Skip();
+    });
+    ui.OnRevive.Subscribe(this, [this](int cost, ReviveType /*type*/) { m_ReviveAskedFor = cost; });
+    ui.m_LivesRefillPanel->m_RefillButton_Currency->AddListener(this, [this] {
+        if (m_RefillPrice <= m_Coins) m_Coins -= m_RefillPrice;
+    });
+    ShooterGameTarget::OnHit.Subscribe(this, [this](SceneObject& /*target*/, Vec3 /*point*/) {
+        ++m_Tally.targetsHit;
+        m_Coins += c_CoinsPerTarget;
+    });
+    Check();
+}
+
+void Ledger::Skip() {
+    if (!m_Game.m_LevelManager->IsBossLevel() || std::exchange(m_IsSettled, true)) return;
+    ++m_Tally.skips;
+    ++m_Level;
+}
+
+void Ledger::Check() {
+    if (m_RewardDue && LevelOf(m_Game) != m_Level) {
+        ++m_Level;
+        m_Coins += *std::exchange(m_RewardDue, {});
+    }
+    FollowLevel();
+    FollowState();
+    Compare("The game", LevelOf(m_Game), CoinsOf(m_Game));
+
+    const UIManager& ui = *m_Game.m_UIManager;
+    m_RefillPrice = ui.m_LivesRefillPanel->Price();
+    const bool wasInMenu = std::exchange(m_IsInMenu, ui.GetMenuState() == UIManager::MenuState::MainMenu);
+    if (m_IsInMenu && !wasInMenu) ++m_Tally.homes;
+}
+
+void Ledger::FollowLevel() {
+    const Ref<LevelObject> live = m_Game.m_LevelManager->GetCurrentGameLevel()->LevelInstance();
+    if (live && live == m_LiveLevel) return;
+    if (m_RewardDue) throw std::runtime_error("A level was won and left without its reward");
+    m_LiveLevel = live;
+    m_IsSettled = false;
+    m_State = State::PreStart;
+}
+
+void Ledger::FollowState() {
+    const State before = std::exchange(m_State, m_Game.GetGameState());
+    const std::optional<int> revivePrice = std::exchange(m_ReviveAskedFor, {});
+    if (m_State == before) return;
+
+    if (m_State == State::Win && !std::exchange(m_IsSettled, true)) {
+        ++m_Tally.wins;
+        m_RewardDue = m_Game.m_LevelManager->GetCurrentGameLevel()->m_CurrencyReward;
+    } else if (m_State == State::Fail) {
+        ++m_Tally.losses;
+    } else if (m_State == State::Started || m_State == State::Paused) {
+        if (m_IsSettled) throw std::runtime_error("A level that was won or skipped is played on");
+        if (before != State::Fail) return;
+        if (!revivePrice) throw std::runtime_error("A lost level is played on without a revive");
+        ++m_Tally.revives;
+        m_Coins -= *revivePrice;
+    }
+}
+
+void Ledger::CheckSaveFile() const {
+    const auto saved = m_Game.m_SaveLoadManager->LoadGameData();
+    Compare("The save file", saved.level, saved.softCurrency);
+}
+
+void Ledger::Compare(std::string_view source, int level, int coins) const {
+    if (level == m_Level && coins == m_Coins) return;
+    throw std::runtime_error(fmt::format("{} has level {} and {} coins, but play has earned level {} and {} coins",
+                                         source, level + 1, coins, m_Level + 1, m_Coins));
+}

@@ -1,0 +1,50 @@
+// Keeps its own account of the level and the coins, from what it sees being won, paid for and skipped, and holds
+// the game's to it.
+#pragma once
+
+#include "Game/Session/GameManager.h"
+
+class Ledger : public Referable {
+public:
+    struct Tally {
+        int wins = 0;
+        int losses = 0;
+        int revives = 0;
+        int skips = 0;
+        int homes = 0;
+        int targetsHit = 0;
+    };
+
+    // After the game's first frame.
+    explicit Ledger(Velmora::Core::GameManager& game);
+
+    // After every frame. Both throw std::runtime_error.
+    void Check();
+    // When the game should just have saved.
+    void CheckSaveFile() const;
+
+    const Tally& Counts() const { return m_Tally; }
+
+private:
+    using State = Velmora::Core::GameManager::GameState;
+
+    void Skip();
+    void FollowLevel();
+    void FollowState();
+    void Compare(std::string_view source, int level, int coins) const;
+
+    Velmora::Core::GameManager& m_Game;
+    Tally m_Tally;
+    int m_Level;
+    int m_Coins;
+
+    Ref<Velmora::Core::LevelObject> m_LiveLevel;
+    // The live level has been won or skipped, which can happen once.
+    bool m_IsSettled = false;
+    // The game may take until the level is left to pay it.
+    std::optional<int> m_RewardDue;
+    std::optional<int> m_ReviveAskedFor;
+    int m_RefillPrice = 0;
+    State m_State = State::PreStart;
+    bool m_IsInMenu = false;
+};

@@ -1,0 +1,40 @@
+#include "playtest/Monkey/Watch.h"
+
+#include "Engine/Scene/Time.h"
+
+namespace {
+
+constexpr float c_ShortestFrame = 0.004f;
+constexpr float c_LongestFrame = 1;
+constexpr float c_HitchChance = 0.01f;
+
+// One NaN or infinity among the parts spoils their sum.
+void CheckPlacements() {
+    for (const SceneObject* object : Scene::Current().Objects()) {
+        const Vec3 sum = object->LocalPosition() + object->LocalScale();
+        const Quat rotation = object->LocalRotation();
+        if (!std::isfinite(sum.x + sum.y + sum.z + glm::dot(rotation, rotation))) {
+            throw std::runtime_error(fmt::format("The placement of {} is not a number", object->Name()));
+        }
+    }
+}
+
+}  // namespace
+
+void Watch::Frame() {
+    const bool isHitch = m_Dice.Value() < c_HitchChance;
+    const float seconds = isHitch ? m_Dice.Range(0.0f, c_LongestFrame) : m_Pace * m_Dice.Range(0.5f, 1.5f);
+    m_Run.Frames(1, std::clamp(seconds, c_ShortestFrame, c_LongestFrame));
+
+    if (!m_Run.Errors().empty()) throw std::runtime_error("An error was logged: " + m_Run.Errors().front());
+    CheckPlacements();
+    m_Ledger.Check();
+    m_BoardWatch.Check(m_Game);
+}
+
+void Watch::Play(double gameSeconds) {
+    const double end = Time::Now() + gameSeconds;
+    do {
+        Frame();
+    } while (Time::Now() < end);
+}

@@ -1,0 +1,30 @@
+// Lets time pass in uneven frames, and checks the game after each. Whatever it finds is thrown as
+// std::runtime_error.
+#pragma once
+
+#include "playtest/Monkey/BoardWatch.h"
+#include "playtest/Monkey/Ledger.h"
+#include "playtest/Play/HeadlessRun.h"
+
+class Watch {
+public:
+    // After the game's first frame.
+    Watch(HeadlessRun& run, RandomStream& dice) : m_Run(run), m_Dice(dice), m_Ledger(HeadlessRun::Game()) {}
+
+    void Frame();
+    // At least one frame.
+    void Play(double gameSeconds);
+    // The frames from now on take about this long, with a hitch now and then.
+    void SetPace(float frameTime) { m_Pace = frameTime; }
+
+    Velmora::Core::GameManager& Game() const { return m_Game; }
+    Ledger& GetLedger() { return m_Ledger; }
+
+private:
+    HeadlessRun& m_Run;
+    RandomStream& m_Dice;
+    Velmora::Core::GameManager& m_Game = HeadlessRun::Game();
+    Ledger m_Ledger;
+    BoardWatch m_BoardWatch;
+    float m_Pace = 1.0f / HeadlessRun::c_FrameRate;
+};
