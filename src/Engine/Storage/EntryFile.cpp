@@ -41,11 +41,18 @@ bool Exists(const fs::path& path) {
     return fs::exists(fs::symlink_status(path, ignored));
 }
 
+fs::path KeptPath(const fs::path& path, int number) {
+    return fs::path(path).concat(number == 1 ? ".damaged" : fmt::format(".damaged-{}", number));
+}
+
 // A second name for the same file needs no room on the disk, and leaves no moment without a file under the first.
 std::string KeepAside(const fs::path& path) {
-    fs::path kept = fs::path(path).concat(".damaged");
-    for (int number = 2; Exists(kept); ++number) kept = fs::path(path).concat(fmt::format(".damaged-{}", number));
     std::error_code error;
+    fs::path kept = KeptPath(path, 1);
+    for (int number = 2; Exists(kept); kept = KeptPath(path, number++)) {
+        // On a full disk the damage stays, and every save meets it again.
+        if (fs::equivalent(path, kept, error)) return "it is kept as " + kept.filename().string();
+    }
     fs::create_hard_link(path, kept, error);
     if (error) fs::rename(path, kept, error);
     return error ? "it could not be kept: " + error.message() : "it is kept as " + kept.filename().string();
@@ -74,7 +81,11 @@ EntryFile::Reading EntryFile::Parse(std::string_view text, const Check& check) {
 }
 
 EntryFile::EntryFile(fs::path path, const Check& check) : m_Path(std::move(path)) {
-    if (!Exists(m_Path)) return;
+    if (!Exists(m_Path)) {
+        // A damaged file has been moved aside, and what was recovered could not be written in its place.
+        if (Exists(KeptPath(m_Path, 1))) m_Entries = Read(BackupPath(), check).entries;
+        return;
+    }
     const Reading reading = Read(m_Path, check);
     m_Entries = reading.entries;
     if (!reading.damage.empty()) Recover(reading, check);
