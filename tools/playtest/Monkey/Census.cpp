@@ -58,7 +58,6 @@ void Census::Take() {
 }
 
 void Census::Note(std::string_view what, size_t count, int risesAllowed) {
-    if (getenv("CENSUS")) fmt::print("{} {}{}", what, count, what == "subscriptions" ? "\n" : ", ");
     Record& record = m_Records.try_emplace(what, count).first->second;
     if (count <= record.highest) return;
     record.highest = count;

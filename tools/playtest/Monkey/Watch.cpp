@@ -7,6 +7,8 @@ namespace {
 constexpr float c_ShortestFrame = 0.004f;
 constexpr float c_LongestFrame = 1;
 constexpr float c_HitchChance = 0.01f;
+// Nobody looks, but the code that prepares a picture can fail too.
+constexpr uint64_t c_FramesPerDrawing = 10;
 
 // One NaN or infinity among the parts spoils their sum.
 void CheckPlacements() {
@@ -25,6 +27,7 @@ void Watch::Frame() {
     const bool isHitch = m_Dice.Value() < c_HitchChance;
     const float seconds = isHitch ? m_Dice.Range(0.0f, c_LongestFrame) : m_Pace * m_Dice.Range(0.5f, 1.5f);
     m_Run.Frames(1, std::clamp(seconds, c_ShortestFrame, c_LongestFrame));
+    if (Time::FrameNumber() % c_FramesPerDrawing == 0) m_DrawList.Collect();
 
     if (!m_Run.Errors().empty()) throw std::runtime_error("An error was logged: " + m_Run.Errors().front());
     CheckPlacements();

@@ -2,6 +2,7 @@
 // std::runtime_error.
 #pragma once
 
+#include "Engine/Render/DrawList.h"
 #include "playtest/Monkey/BoardWatch.h"
 #include "playtest/Monkey/Ledger.h"
 #include "playtest/Play/HeadlessRun.h"
@@ -26,5 +27,6 @@ private:
     Velmora::Core::GameManager& m_Game = HeadlessRun::Game();
     Ledger m_Ledger;
     BoardWatch m_BoardWatch;
+    DrawList m_DrawList;
     float m_Pace = 1.0f / HeadlessRun::c_FrameRate;
 };
