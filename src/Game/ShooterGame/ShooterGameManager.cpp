@@ -37,12 +37,12 @@ void ShooterGameManager::OnInputNull() {
 void ShooterGameManager::RegisterTarget(SceneObject& target) { m_Targets.emplace_back(target); }
 
 void ShooterGameManager::TargetHit(SceneObject& target, Vec3 hit) {
-    std::erase(m_Targets, &target);
-    if (const auto flights = FloatingMoney3D::Instance()) {
+    if (const auto flights = m_FloatingMoney3D()) {
         flights->Create3DFloatingMoneyCall(c_FlyingCoins, hit + c_CoinOffset, true, 0, false, nullptr,
                                            c_CoinCameraDistance);
     }
     AddCoin(c_CoinsPerTarget);
+    std::erase(m_Targets, &target);
     Tutorial();
     if (m_Targets.empty()) LevelWin();
 }

@@ -12,6 +12,6 @@ void ShooterGameTarget::OnFirstFrame() {
 
 void ShooterGameTarget::OnContact(const Contact& contact) {
     if (m_IsHit || contact.other->Object().Layer() != ShooterGameShooter::c_BallLayer) return;
-    m_IsHit = true;
     OnHit.Raise(Object(), contact.point);
+    m_IsHit = true;
 }

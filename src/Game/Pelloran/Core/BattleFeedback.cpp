@@ -14,19 +14,11 @@ namespace {
 
 constexpr int c_CastleHitClips = 3;
 
-void Play(SceneObject& effect, Vec3 position, Color tint) {
-    effect.SetPosition(position);
-    effect.Require<CustomParticleController>().Initialize(tint);
-}
-
 }  // namespace
 
-void BattleFeedback::Splash(Vec3 position, Color tint) {
-    Play(PoolScript::Instance()->GetPooledObject(c_SplashName), position, tint);
-}
-
-void BattleFeedback::Burst(const Template& effect, Vec3 position, Color tint) {
-    Play(PoolScript::Instance()->GetPooledObject(effect), position, tint);
+void BattleFeedback::Burst(SceneObject& effect, Vec3 position, Color tint) {
+    effect.SetPosition(position);
+    effect.Require<CustomParticleController>().Initialize(tint);
 }
 
 void BattleFeedback::ClearEffects() {

@@ -5,14 +5,14 @@
 #include <string_view>
 
 #include "Engine/Scene/Color.h"
-#include "Engine/Scene/Template.h"
+#include "Engine/Scene/SceneObject.h"
 
 namespace BattleFeedback {
 
 inline constexpr const char* c_SplashName = "SplashParticle";
 
-void Splash(Vec3 position, Color tint);
-void Burst(const Template& effect, Vec3 position, Color tint);
+// Plays an effect that has just been taken from the pool.
+void Burst(SceneObject& effect, Vec3 position, Color tint);
 // Wipes the splashes, bursts and rising texts that are still showing.
 void ClearEffects();
 

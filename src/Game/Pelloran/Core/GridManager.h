@@ -20,7 +20,6 @@ public:
 
     // Where a cell lies, measured from the middle of the board.
     Vec3 GetPosition(Vec2i index) const;
-    bool IsIndexValid(Vec2i index) const;
     static bool IsPlayer(const GridCell& cell) { return static_cast<bool>(cell.m_PlayerItem); }
 
     // Takes the commander and the squads out of a link's cells and gives the commander to the last. Item i is that
@@ -58,6 +57,7 @@ public:
     TemplateOf<GateColorChange> m_ColorChangeTemplate;
 
 private:
+    bool IsIndexValid(Vec2i index) const;
     Sequence SpawnSequence(GridCells cells);
     // Both tell whether they placed anything.
     bool SpawnColorChange(GridCells& cells);

@@ -1,8 +1,6 @@
 #include "Game/Pelloran/Core/PelloranGameManager.h"
 
 #include "Game/Pelloran/Core/BattleFeedback.h"
-#include "Game/Pelloran/Core/ChainManager.h"
-#include "Game/Pelloran/Core/LinkManager.h"
 #include "Game/Pelloran/Core/PelloranInput.h"
 #include "Game/Pelloran/EnemySystem/EnemyArcher.h"
 
@@ -25,9 +23,9 @@ void PelloranGameManager::RegisterInstance() {
 void PelloranGameManager::StartLevel() {
     GameModeManager::StartLevel();
 
-    GridManager& board = *GridManager::Instance();
+    GridManager& board = *m_GridManager();
     board.Initialize();
-    LinkManager::Instance()->Initialize(board.GetPosition({0, 0}));
+    m_LinkManager()->Initialize(board.GetPosition({0, 0}));
     m_UIManager->InitializeHealthBarPanel(m_LevelManager ? m_LevelManager->GetLevelMoveCount() : c_DefaultHealth);
 
     m_EnemyManager = EnemyManager::Instance();
@@ -40,8 +38,8 @@ void PelloranGameManager::StartLevel() {
 void PelloranGameManager::OnLevelLeft() {
     if (!m_SoldiersAttackManager) return;
     CancelLink();
-    ChainManager::Instance()->StopAllSequences();
-    GridManager::Instance()->StopAllSequences();
+    m_ChainManager()->StopAllSequences();
+    m_GridManager()->StopAllSequences();
     EnemyArcher::Instance()->CancelShot();
     m_SoldiersAttackManager->DestroyAllSoldiers();
     BattleFeedback::ClearEffects();
@@ -51,35 +49,35 @@ void PelloranGameManager::OnLevelLeft() {
 void PelloranGameManager::OnRevive(int reviveCost, ReviveType reviveType) {
     GameModeManager::OnRevive(reviveCost, reviveType);
     m_UIManager->InitializeHealthBarPanel(c_ReviveHealth);
-    GridManager::Instance()->GetPlayer()->Revive();
+    m_GridManager()->GetPlayer()->Revive();
 }
 
 bool PelloranGameManager::CanMove() const {
-    return m_GameState == GameState::Started && !IsInputWithheld() && !GridManager::Instance()->IsRefilling();
+    return m_GameState == GameState::Started && !IsInputWithheld() && !m_GridManager()->IsRefilling();
 }
 
 void PelloranGameManager::OnInputStart(GridCell& cell, Vec3 /*position*/) {
     if (!CanMove() || !GridManager::IsPlayer(cell)) return;
     BattleFeedback::LightHaptic();
-    LinkManager::Instance()->StartLink(&cell);
+    m_LinkManager()->StartLink(&cell);
 }
 
 void PelloranGameManager::OnInput(GridCell* cell, Vec3 position) {
-    if (m_GameState == GameState::Started) LinkManager::Instance()->UpdateLink(cell, position);
+    if (m_GameState == GameState::Started) m_LinkManager()->UpdateLink(cell, position);
 }
 
 void PelloranGameManager::OnInputEnd() {
     if (m_GameState != GameState::Started) return;
-    const GridCells cells = LinkManager::Instance()->EndLink();
+    const GridCells cells = m_LinkManager()->EndLink();
     if (cells.size() < 2) return;
 
-    ChainManager::Instance()->Move(cells, GridManager::GetItems(cells));
+    m_ChainManager()->Move(cells, GridManager::GetItems(cells));
     Tutorial();
     WithholdInput(true);
 }
 
 void PelloranGameManager::CancelLink() {
-    if (const auto link = LinkManager::Instance()) link->CancelLink();
+    if (const auto link = m_LinkManager()) link->CancelLink();
 }
 
 void PelloranGameManager::OnCharacterMoveCompleted(Character& character) {
@@ -87,7 +85,7 @@ void PelloranGameManager::OnCharacterMoveCompleted(Character& character) {
 }
 
 void PelloranGameManager::OnMoveComplete(const GridCells& cells, int gateCount) {
-    GridManager& board = *GridManager::Instance();
+    GridManager& board = *m_GridManager();
     board.GatesConsumed(gateCount);
     const bool isAlive = SurvivesMove();
     if (isAlive) board.Spawn(cells);
@@ -96,13 +94,12 @@ void PelloranGameManager::OnMoveComplete(const GridCells& cells, int gateCount) 
 
 // On his last point the commander is spared only by a link that promises to finish the enemy.
 bool PelloranGameManager::SurvivesMove() const {
-    return m_UIManager->GetHealth() > 1 ||
-           LinkManager::Instance()->GetCollectedCount() >= m_EnemyManager->GetEnemyCount();
+    return m_UIManager->GetHealth() > 1 || m_LinkManager()->GetCollectedCount() >= m_EnemyManager->GetEnemyCount();
 }
 
 void PelloranGameManager::OnArrowHit(bool isAlive) {
     m_UIManager->LooseHealth();
-    CharacterPlayer& commander = *GridManager::Instance()->GetPlayer();
+    CharacterPlayer& commander = *m_GridManager()->GetPlayer();
     if (isAlive) {
         WithholdInput(false);
         commander.ReceiveHit();
@@ -117,7 +114,7 @@ void PelloranGameManager::OnEnemyDestroyed(Enemy& destroyedEnemy) {
     if (!m_EnemyManager->IsEnemiesDefeated()) return;
 
     m_SoldiersAttackManager->LevelWin();
-    GridManager::Instance()->GetPlayer()->LevelWin();
+    m_GridManager()->GetPlayer()->LevelWin();
     EnemyArcher::Instance()->LevelWin();
     LevelWin();
 }

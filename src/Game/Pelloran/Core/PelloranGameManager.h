@@ -2,11 +2,10 @@
 // archer's strike, which gives the next move or loses the level. The level is won whenever its last enemy falls.
 #pragma once
 
-#include "Game/Pelloran/Core/GridCell.h"
+#include "Game/Pelloran/Core/ChainManager.h"
+#include "Game/Pelloran/Core/LinkManager.h"
 #include "Game/Pelloran/EnemySystem/SoldiersAttackManager.h"
 #include "Game/Session/GameModeManager.h"
-
-class Character;
 
 class PelloranGameManager : public Velmora::Core::GameModeManager {
 public:
@@ -20,6 +19,11 @@ protected:
     void OnLevelLeft() override;
 
 private:
+    // Those of the latest level; empty before the first.
+    static Ref<GridManager> m_GridManager() { return GridManager::Instance(); }
+    static Ref<ChainManager> m_ChainManager() { return ChainManager::Instance(); }
+    static Ref<LinkManager> m_LinkManager() { return LinkManager::Instance(); }
+
     void OnInputStart(GridCell& cell, Vec3 position);
     void OnInput(GridCell* cell, Vec3 position);
     void OnInputEnd();

@@ -60,7 +60,7 @@ void AttackSoldier::LevelWin() {
 
 void AttackSoldier::DestroySoldier() {
     m_Animator->Play("Idle");
-    BattleFeedback::Burst(m_BlastParticle, Object().Position(), m_Color);
+    BattleFeedback::Burst(m_Pool().GetPooledObject(m_BlastParticle), Object().Position(), m_Color);
     Halt();
     Object().SetActive(false);
 }

@@ -8,6 +8,7 @@
 #include "Engine/Render/Animator.h"
 #include "Engine/Scene/Color.h"
 #include "Engine/Scene/Template.h"
+#include "Game/Core/Pooling/PoolScript.h"
 #include "Game/Pelloran/EnemySystem/Enemy.h"
 
 class AttackSoldier : public Component {
@@ -39,6 +40,8 @@ public:
     Ref<Animator> m_Animator;
 
 private:
+    static PoolScript& m_Pool() { return *PoolScript::Instance(); }
+
     void Face(Vec3 point);
     void Halt();
 

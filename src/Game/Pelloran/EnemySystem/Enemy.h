@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Engine/Scene/SceneObject.h"
+#include "Game/Core/Pooling/PoolScript.h"
 
 class Enemy : public Component {
 public:
@@ -14,4 +15,7 @@ public:
     virtual int GetHealth() const { return m_Health; }
 
     int m_Health = 1;
+
+protected:
+    static PoolScript& m_Pool() { return *PoolScript::Instance(); }
 };

@@ -1,7 +1,6 @@
 #include "Game/Pelloran/EnemySystem/EnemyArcher.h"
 
 #include "Engine/Motion/Tweens.h"
-#include "Game/Core/Pooling/PoolScript.h"
 #include "Game/Pelloran/Core/BattleFeedback.h"
 
 namespace {
@@ -12,24 +11,27 @@ constexpr Vec3 c_RestingAngles{0, 180, 0};
 }  // namespace
 
 void EnemyArcher::ShootArrow(CharacterPlayer& player, Callback onHit) {
-    if (m_LevelWon) return;
-    m_OnHit = std::move(onHit);
-    m_Pause = Tweens::Chain(this)
-                  .AppendInterval(m_ArrowSequenceDelay)
-                  .OnComplete([this, target = Ref<CharacterPlayer>(player)] {
-                      if (Object().IsActive()) {
-                          StartShootArrow(*target);
-                      } else {
-                          Strike();
-                      }
-                  });
+    if (!m_LevelWon) m_Pause = StartShootArrow(player, std::move(onHit));
 }
 
-void EnemyArcher::StartShootArrow(const CharacterPlayer& player) {
+Tween EnemyArcher::StartShootArrow(CharacterPlayer& player, Callback onHit) {
+    m_OnHit = std::move(onHit);
+    return Tweens::Chain(this)
+        .AppendInterval(m_ArrowSequenceDelay)
+        .OnComplete([this, target = Ref<CharacterPlayer>(player)] {
+            if (Object().IsActive()) {
+                Shoot(*target);
+            } else {
+                Strike();
+            }
+        });
+}
+
+void EnemyArcher::Shoot(const CharacterPlayer& player) {
     BattleFeedback::Sound("Arrow");
     m_Animator->CrossFade("ShootArrow", c_ShootFade);
 
-    SceneObject& arrow = PoolScript::Instance()->GetPooledObject(Arrow::c_PoolName);
+    SceneObject& arrow = m_Pool().GetPooledObject(Arrow::c_PoolName);
     m_Arrow = arrow.Require<Arrow>();
     arrow.SetParent(m_ArrowSpawnPoint.Get());
     arrow.SetLocalPosition(c_Zero);
@@ -72,7 +74,8 @@ void EnemyArcher::Loose(Arrow& arrow, Vec3 target) {
 void EnemyArcher::ArrowHit(Arrow& arrow) {
     RemoveArrow();
     BattleFeedback::Sound(BattleFeedback::AnyCastleHitClip());
-    BattleFeedback::Splash(arrow.Object().Position(), m_ParticleColor);
+    BattleFeedback::Burst(m_Pool().GetPooledObject(BattleFeedback::c_SplashName), arrow.Object().Position(),
+                          m_ParticleColor);
 }
 
 void EnemyArcher::RemoveArrow() {

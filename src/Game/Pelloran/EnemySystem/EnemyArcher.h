@@ -4,6 +4,7 @@
 
 #include "Engine/Motion/Tween.h"
 #include "Engine/Render/Animator.h"
+#include "Game/Core/Pooling/PoolScript.h"
 #include "Game/Core/SingletonComponent.h"
 #include "Game/Pelloran/EnemySystem/Arrow.h"
 #include "Game/Pelloran/GridItems/CharacterPlayer.h"
@@ -30,7 +31,11 @@ public:
     Color m_ParticleColor;
 
 private:
-    void StartShootArrow(const CharacterPlayer& player);
+    static PoolScript& m_Pool() { return *PoolScript::Instance(); }
+
+    // The pause, at whose end he shoots.
+    Tween StartShootArrow(CharacterPlayer& player, Callback onHit);
+    void Shoot(const CharacterPlayer& player);
     void Aim(Vec3 target);
     void Loose(Arrow& arrow, Vec3 target);
     void ArrowHit(Arrow& arrow);

@@ -12,6 +12,6 @@ void Enemy_Soldier::GetHit() {
 }
 
 void Enemy_Soldier::DefeatAnimation() {
-    BattleFeedback::Burst(m_DestroyedParticle, Object().Position(), m_Color);
+    BattleFeedback::Burst(m_Pool().GetPooledObject(m_DestroyedParticle), Object().Position(), m_Color);
     Object().Destroy();
 }

@@ -1,7 +1,5 @@
 #include "Game/Pelloran/EnemySystem/SoldiersAttackManager.h"
 
-#include "Game/Pelloran/EnemySystem/SoldierLandingZone.h"
-
 namespace {
 
 void DestroyAll(const std::vector<Ref<AttackSoldier>>& soldiers) {
@@ -32,7 +30,7 @@ void SoldiersAttackManager::AddNewAttackingSoldiers(const std::vector<Ref<Attack
 
 void SoldiersAttackManager::AddNewAttackingSoldier(AttackSoldier& soldier, float delay) {
     m_JumpingSoldiers.emplace_back(soldier);
-    const Vec3 landing = SoldierLandingZone::Instance()->GetLandingPosition(soldier.Object().Position());
+    const Vec3 landing = m_SoldierLandingZone().GetLandingPosition(soldier.Object().Position());
     soldier.JumpToEnemy(landing, delay, [this, &soldier] { OnSoldierLanded(soldier); });
 }
 

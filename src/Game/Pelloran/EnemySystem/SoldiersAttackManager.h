@@ -6,6 +6,7 @@
 #include "Game/Core/SingletonComponent.h"
 #include "Game/Pelloran/EnemySystem/AttackSoldier.h"
 #include "Game/Pelloran/EnemySystem/EnemyManager.h"
+#include "Game/Pelloran/EnemySystem/SoldierLandingZone.h"
 
 class SoldiersAttackManager : public SingletonComponent<SoldiersAttackManager> {
 public:
@@ -31,6 +32,8 @@ public:
     float m_MultipliedJumpDelay = 0.05f;
 
 private:
+    static SoldierLandingZone& m_SoldierLandingZone() { return *SoldierLandingZone::Instance(); }
+
     void OnSoldierLanded(AttackSoldier& soldier);
     void SoldierHitEnemy(AttackSoldier& soldier, Enemy& enemy);
 

@@ -1,7 +1,6 @@
 #include "Game/Pelloran/GridItems/Character.h"
 
 #include "Engine/Motion/Tweens.h"
-#include "Game/Core/Pooling/PoolScript.h"
 #include "Game/Effects/RisingTextPanel.h"
 #include "Game/Pelloran/Core/BattleFeedback.h"
 #include "Game/Pelloran/Core/ChainManager.h"
@@ -40,7 +39,8 @@ void Character::LinkEnd() {
 }
 
 void Character::Splash(Color tint) const {
-    BattleFeedback::Splash(Object().Position() + c_Up * c_SplashHeight, tint);
+    BattleFeedback::Burst(m_Pool().GetPooledObject(BattleFeedback::c_SplashName),
+                          Object().Position() + c_Up * c_SplashHeight, tint);
 }
 
 void Character::EmitText(const std::string& text) const {
@@ -152,7 +152,7 @@ std::vector<Ref<AttackSoldier>> Character::CreateAndGetAttackSoldiers() const {
     std::vector<Ref<AttackSoldier>> soldiers;
     soldiers.reserve(m_ModelParent->Children().size());
     for (const SceneObject* model : m_ModelParent->Children()) {
-        SceneObject& soldier = PoolScript::Instance()->GetPooledObject(m_AttackSoldierTemplate);
+        SceneObject& soldier = m_Pool().GetPooledObject(m_AttackSoldierTemplate);
         soldier.SetPosition(model->Position());
         soldier.SetRotation(model->Rotation());
         soldiers.emplace_back(soldier.Require<AttackSoldier>());

@@ -9,6 +9,7 @@
 #include "Engine/Physics/Collider.h"
 #include "Engine/Render/Animator.h"
 #include "Engine/Render/Outline.h"
+#include "Game/Core/Pooling/PoolScript.h"
 #include "Game/Pelloran/Core/GridCell.h"
 #include "Game/Pelloran/Core/LinkColorsSO.h"
 #include "Game/Pelloran/EnemySystem/AttackSoldier.h"
@@ -83,6 +84,8 @@ private:
         Vec3 position;
         Quat rotation;
     };
+
+    static PoolScript& m_Pool() { return *PoolScript::Instance(); }
 
     Tween Slide();
     void StartRunning();
