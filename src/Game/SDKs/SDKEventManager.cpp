@@ -181,8 +181,8 @@ void SDKEventManager::OnAdHidden(const std::string& adUnit, const AdInfo& adInfo
 
 void SDKEventManager::OnReceivedReward(const std::string& adUnit, const AdReward& /*reward*/,
                                        const AdInfo& adInfo) {
-    if (!adUnit.empty())
-        Publisher().ReportAd(AdFormat::Rewarded, AdEvent::Collected, {.placement = adInfo.placement});
+    if (adUnit.empty()) return;
+    Publisher().ReportAd(AdFormat::Rewarded, AdEvent::Collected, {.placement = adInfo.placement});
 }
 
 }  // namespace Velmora::Core

@@ -4,8 +4,10 @@
 #include "Engine/Scene/SceneObject.h"
 
 namespace {
+
 PerRun<Ref<KitClock>> s_Clock;
-}
+
+}  // namespace
 
 void KitClock::After(const Referable* owner, float seconds, Callback callback) {
     Ref<KitClock>& clock = *s_Clock;

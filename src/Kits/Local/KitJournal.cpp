@@ -4,8 +4,10 @@
 #include "Engine/Scene/Application.h"
 
 namespace {
+
 constexpr size_t c_KeptSize = KitJournal::c_MaxSize / 2;
-}
+
+}  // namespace
 
 std::filesystem::path KitJournal::Path() { return Application::DataFolder() / "analytics.jsonl"; }
 

@@ -4,8 +4,10 @@
 #include "Kits/Local/Placeholders.h"
 
 namespace {
+
 constexpr const char* c_Network = "local";
-}
+
+}  // namespace
 
 std::unique_ptr<AdMediation> AdMediation::MakeStandIn() { return std::make_unique<LocalAdMediation>(); }
 

@@ -4,8 +4,10 @@
 #include "Kits/Local/KitJournal.h"
 
 namespace {
+
 constexpr float c_AnswerTime = 0.2f;
-}
+
+}  // namespace
 
 std::unique_ptr<ReviewService> ReviewService::MakeStandIn() { return std::make_unique<LocalReview>(); }
 

@@ -3,8 +3,10 @@
 #include "Engine/Motion/Tweens.h"
 
 namespace {
+
 constexpr float c_FadeDuration = 0.5f;
-}
+
+}  // namespace
 
 void PowerUpGuideUI::OpenPanel(bool /*isImmediate*/, Callback /*onOpened*/, float /*delay*/) {
     SetActive(true);
