@@ -32,7 +32,7 @@ void Dusk::Darken(ModelRenderer& renderer) const {
     }
 }
 
-void Dusk::Paint(ModelRenderer& renderer, Color byDay, Color atDusk) const {
-    renderer.SetMaterial({byDay, Shading::Unlit});
-    m_Module.m_HardLevelMeshMaterialDatas.push_back({renderer, 0, {atDusk, Shading::Unlit}});
+void Dusk::Tint(ModelRenderer& renderer, Paint paint) const {
+    renderer.SetMaterial({paint.byDay, Shading::Unlit});
+    m_Module.m_HardLevelMeshMaterialDatas.push_back({renderer, 0, {paint.atDusk, Shading::Unlit}});
 }

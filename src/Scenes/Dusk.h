@@ -5,6 +5,11 @@
 
 #include "Game/Core/Level/HardLevelModule.h"
 
+struct Paint {
+    Color byDay;
+    Color atDusk;
+};
+
 class Dusk {
 public:
     // Gives the level its dressing module and the evening light.
@@ -18,7 +23,7 @@ public:
     // Darkens whatever stone, leaves and slab the model has.
     void Darken(ModelRenderer& renderer) const;
     // For a model of one plain material.
-    void Paint(ModelRenderer& renderer, Color byDay, Color atDusk) const;
+    void Tint(ModelRenderer& renderer, Paint paint) const;
 
 private:
     HardLevelModule& m_Module;

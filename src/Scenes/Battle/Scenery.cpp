@@ -1,7 +1,6 @@
 #include "Scenes/Battle/Scenery.h"
 
 #include "Engine/Physics/BoxCollider.h"
-#include "Engine/Render/Billboard.h"
 #include "Engine/Scene/Random.h"
 #include "Scenes/Battle/Stage.h"
 #include "Scenes/Palette.h"
@@ -10,18 +9,12 @@ using namespace Stage;
 
 namespace {
 
-struct Paint {
-    Color byDay;
-    Color atDusk;
-};
-
 constexpr Paint c_Meadow{Palette::c_Grass, Color::Hex(0x7563AE)};
 constexpr Paint c_DarkMeadow{Palette::c_DarkGrass, Color::Hex(0x6957A2)};
 constexpr Paint c_TroddenEdge{Color::Hex(0xB9DC80), Color::Hex(0x8470B6)};
 constexpr Paint c_Trodden{Color::Hex(0xE3D49C), Color::Hex(0x9A83BE)};
 constexpr Paint c_SlabShade{Color::Hex(0x74B556), Color::Hex(0x564690)};
 constexpr Paint c_Grout{Color::Hex(0xB89560), Color::Hex(0x6E5A80)};
-constexpr Color c_TorchGlow = Color::Hex(0xFFB040, 0.55f);
 
 constexpr float c_GroundSize = 80;
 // Flat things lie this far above each other, all of them just below the shadows.
@@ -122,19 +115,13 @@ private:
         const Vec3 standard = Mirrored(c_Standard);
         SceneObject& flag = Stand(m_Dusk.DayOnly(), "flag", standard, 1, 0.5f);
         flag.SetLocalScale(flag.LocalScale() * Vec3(m_Side, 1, 1));
-        SceneObject& flame = Stand(m_Dusk.DuskOnly(), "torch", standard, 1, 0.5f).AddChild("Glow");
-        flame.SetLocalPosition(c_Up * 1.1f);
-        auto& glow = flame.Add<Billboard>();
-        glow.m_Sprite = Sprite::Load("glow");
-        glow.m_Color = c_TorchGlow;
-        glow.m_Size = Vec2(1.7f);
+        AddTorchGlow(Stand(m_Dusk.DuskOnly(), "torch", standard, 1, 0.5f), 1.7f);
     }
 
     SceneObject& Coat(const std::string& model, Vec3 centre, Vec2 size, int coat, Paint paint) {
         centre.y = c_GrassHeight - c_CoatThickness * static_cast<float>(c_Coats - coat);
-        ModelRenderer& renderer = AddModel(m_Root, model, centre);
-        renderer.Object().SetLocalScale({size.x, 1, size.y});
-        m_Dusk.Paint(renderer, paint.byDay, paint.atDusk);
+        ModelRenderer& renderer = AddModel(m_Root, model, centre, {size.x, 1, size.y});
+        m_Dusk.Tint(renderer, paint);
         return renderer.Object();
     }
 

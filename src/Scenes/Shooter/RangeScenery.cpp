@@ -1,27 +1,19 @@
 #include "Scenes/Shooter/RangeScenery.h"
 
-#include "Engine/Render/Animator.h"
-#include "Engine/Render/Billboard.h"
-#include "Engine/Render/BlobShadow.h"
 #include "Engine/Scene/Random.h"
 #include "Scenes/Dusk.h"
 #include "Scenes/Palette.h"
+#include "Scenes/Props.h"
 #include "Scenes/Shooter/Arena.h"
 
 namespace {
 
-struct Tones {
-    Color day;
-    Color dusk;
-};
-
-constexpr Tones c_Grass{Palette::c_Grass, Color::Hex(0x7468B8)};
-constexpr Tones c_DarkGrass{Palette::c_DarkGrass, Color::Hex(0x675CAB)};
-constexpr Tones c_FarHills{Color::Hex(0x8FD3B0), Color::Hex(0x8A62AE)};
-constexpr Tones c_Sand{Palette::c_DarkTile, Color::Hex(0xC4AFCF)};
-constexpr Tones c_SandEdge{Color::Hex(0xD3B783), Color::Hex(0x9783B8)};
-constexpr Tones c_Clouds{c_White, Color::Hex(0xFFB9C4)};
-constexpr Color c_TorchGlow = Color::Hex(0xFFB040, 0.55f);
+constexpr Paint c_Grass{Palette::c_Grass, Color::Hex(0x7468B8)};
+constexpr Paint c_DarkGrass{Palette::c_DarkGrass, Color::Hex(0x675CAB)};
+constexpr Paint c_FarHills{Color::Hex(0x8FD3B0), Color::Hex(0x8A62AE)};
+constexpr Paint c_Sand{Palette::c_DarkTile, Color::Hex(0xC4AFCF)};
+constexpr Paint c_SandEdge{Color::Hex(0xD3B783), Color::Hex(0x9783B8)};
+constexpr Paint c_Clouds{c_White, Color::Hex(0xFFB9C4)};
 
 // Flat things lie this far above each other, and all of them under the shadows.
 constexpr float c_Coat = 0.02f;
@@ -35,11 +27,11 @@ struct Spot {
     float size;
 };
 
-class Painter {
+class RangeBuilder {
 public:
-    explicit Painter(SceneObject& level) : m_Root(level.AddChild("Scenery")), m_Dusk(level) {}
+    explicit RangeBuilder(SceneObject& level) : m_Root(level.AddChild("Scenery")), m_Dusk(level) {}
 
-    HardLevelModule& Paint(bool hasBossCastle) {
+    HardLevelModule& Build(bool hasBossCastle) {
         AddSky();
         AddGround();
         AddHills();
@@ -53,26 +45,19 @@ public:
 
 private:
     SceneObject& Prop(const std::string& name, Vec3 position, Vec3 scale, float yaw = 0) {
-        SceneObject& prop = m_Root.AddChild(name);
-        prop.SetLocalPosition(position);
+        SceneObject& prop = AddModel(m_Root, name, position, scale).Object();
         prop.SetLocalRotation(Euler(0, yaw, 0));
-        prop.SetLocalScale(scale);
-        const Model* model = Model::Load(name);
-        prop.Add<ModelRenderer>(model);
-        if (model->HasAnimation("Idle")) prop.Add<Animator>();
         return prop;
     }
 
     SceneObject& Standing(const std::string& name, Spot spot, float shadow, float yaw = 0) {
         SceneObject& prop = Prop(name, {spot.x, 0, spot.z}, Vec3(spot.size), yaw);
-        prop.Add<BlobShadow>().m_Size = Vec2(shadow);
+        AddShadow(prop, Vec2(shadow));
         m_Dusk.Darken(prop.Require<ModelRenderer>());
         return prop;
     }
 
-    void Tint(SceneObject& prop, Tones tones) {
-        m_Dusk.Paint(prop.Require<ModelRenderer>(), tones.day, tones.dusk);
-    }
+    void Tint(SceneObject& prop, Paint paint) { m_Dusk.Tint(prop.Require<ModelRenderer>(), paint); }
     void OnlyByDay(SceneObject& prop) { prop.SetParent(&m_Dusk.DayOnly()); }
     void OnlyAtDusk(SceneObject& prop) { prop.SetParent(&m_Dusk.DuskOnly()); }
 
@@ -94,17 +79,17 @@ private:
             Tint(Prop("patch", {x, -3 * c_Coat, z}, Vec3(size), x * 40), c_DarkGrass);
         }
 
-        const auto addSand = [this](float grown, float height, Tones tones) {
-            Tint(Prop("disc", {0, height, 0}, {8.6f + grown, 1, 7.4f + grown}), tones);
-            Tint(Prop("disc", {0, height, -5.1f}, {2.3f + grown, 1, 2.6f + grown}), tones);
+        const auto addSand = [this](float grown, float height, Paint paint) {
+            Tint(Prop("disc", {0, height, 0}, {8.6f + grown, 1, 7.4f + grown}), paint);
+            Tint(Prop("disc", {0, height, -5.1f}, {2.3f + grown, 1, 2.6f + grown}), paint);
         };
         addSand(0.3f, -2 * c_Coat, c_SandEdge);
         addSand(0, -c_Coat, c_Sand);
     }
 
     void AddHills() {
-        const auto addHill = [this](Spot spot, float height, Tones tones) {
-            Tint(Prop("hill", {spot.x, -0.2f, spot.z}, {spot.size, height, spot.size * 0.6f}), tones);
+        const auto addHill = [this](Spot spot, float height, Paint paint) {
+            Tint(Prop("hill", {spot.x, -0.2f, spot.z}, {spot.size, height, spot.size * 0.6f}), paint);
         };
         for (const Spot spot : {Spot{-15, 52, 17}, {13, 54, 19}, {-36, 50, 15}, {36, 50, 15}})
             addHill(spot, 9, c_FarHills);
@@ -136,8 +121,9 @@ private:
         constexpr float c_Rear = Arena::c_Back + 0.15f;
         for (int i = -2; i <= 2; ++i) Prop("fence", {i * c_FenceScale, 0, c_Rear}, Vec3(c_FenceScale));
         for (const float side : {-c_Side, c_Side}) {
-            for (int i = 0; i < 3; ++i)
+            for (int i = 0; i < 3; ++i) {
                 Prop("fence", {side, 0, c_Rear - (i + 0.5f) * c_FenceScale}, Vec3(c_FenceScale), 90);
+            }
             OnlyByDay(Standing("flag", {side * 0.63f, -4.7f, 0.85f}, 0.5f, side > 0 ? 0 : 180));
             AddTorch({side * 0.72f, -5, 0.85f});
             AddTorch({side, c_Rear + 0.3f, 1.5f});
@@ -147,11 +133,7 @@ private:
     void AddTorch(Spot spot) {
         SceneObject& torch = Standing("torch", spot, 0.5f);
         OnlyAtDusk(torch);
-        auto& glow = torch.AddChild("Glow").Add<Billboard>();
-        glow.Object().SetLocalPosition(c_Up * 1.05f);
-        glow.m_Sprite = Sprite::Load("glow");
-        glow.m_Color = c_TorchGlow;
-        glow.m_Size = Vec2(1.4f);
+        AddTorchGlow(torch, 1.4f);
     }
 
     void AddCamp() {
@@ -164,7 +146,7 @@ private:
         Standing("rock", {2.2f, -7.2f, 1.3f}, 1, 140);
         for (const Vec3 ball :
              {Vec3{1.3f, 0.18f, -5.9f}, {1.68f, 0.18f, -5.9f}, {1.49f, 0.18f, -5.58f}, {1.49f, 0.46f, -5.8f}}) {
-            Prop("cannonball", ball, Vec3(0.38f)).Add<BlobShadow>().m_Size = Vec2(1.4f);
+            AddShadow(Prop("cannonball", ball, Vec3(0.38f)), Vec2(1.4f));
         }
         for (const auto [x, z, size] :
              {Spot{-1.7f, -5.9f, 1.2f}, {1.6f, -6.6f, 1.1f}, {-1.5f, -7.4f, 1.2f}, {1.3f, -8.2f, 1.2f}}) {
@@ -185,5 +167,5 @@ private:
 }  // namespace
 
 HardLevelModule& BuildRangeScenery(SceneObject& level, bool hasBossCastle) {
-    return Painter(level).Paint(hasBossCastle);
+    return RangeBuilder(level).Build(hasBossCastle);
 }

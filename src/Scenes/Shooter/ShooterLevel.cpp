@@ -4,6 +4,7 @@
 #include "Engine/Physics/RigidBody.h"
 #include "Game/Core/Level/LevelObject.h"
 #include "Game/ShooterGame/ShooterGameTarget.h"
+#include "Scenes/Props.h"
 #include "Scenes/Shooter/Arena.h"
 #include "Scenes/Shooter/FallingShadow.h"
 #include "Scenes/Shooter/RangeScenery.h"
@@ -29,13 +30,6 @@ SceneObject& AddBox(SceneObject& level, std::string name, const Block& block) {
     return box;
 }
 
-void AddModel(SceneObject& parent, const std::string& model, Vec3 position, Vec3 scale) {
-    SceneObject& look = parent.AddChild("Model");
-    look.SetLocalPosition(position);
-    look.SetLocalScale(scale);
-    look.Add<ModelRenderer>(Model::Load(model));
-}
-
 SceneObject& AddLooseBox(SceneObject& level, std::string name, const Block& block, float mass) {
     SceneObject& box = AddBox(level, std::move(name), block);
     auto& body = box.Add<RigidBody>();
@@ -48,8 +42,7 @@ SceneObject& AddLooseBox(SceneObject& level, std::string name, const Block& bloc
 
     auto& shadow = box.Add<FallingShadow>();
     shadow.m_Lift = block.extent.y / 2;
-    shadow.m_Shadow = box.AddChild("Shadow").Add<BlobShadow>();
-    shadow.m_Shadow->m_Size = Vec2(block.extent.x, block.extent.z) + 0.7f;
+    shadow.m_Shadow = AddShadow(box.AddChild("Shadow"), Vec2(block.extent.x, block.extent.z) + 0.7f);
     return box;
 }
 
@@ -66,7 +59,7 @@ void AddStand(SceneObject& level, const Block& block) {
 
     SceneObject& foot = level.AddChild("StandShadow");
     foot.SetLocalPosition(block.base);
-    foot.Add<BlobShadow>().m_Size = Vec2(block.extent.x, block.extent.z) * 1.6f;
+    AddShadow(foot, Vec2(block.extent.x, block.extent.z) * 1.6f);
 }
 
 void AddGroundAndWalls(SceneObject& level) {
@@ -114,8 +107,9 @@ void BuildLevel(SceneObject& root, const ShooterLevelFile& file) {
 
     AddGroundAndWalls(root);
     for (const Block& stand : file.stands) AddStand(root, stand);
-    for (const Block& plank : file.planks)
+    for (const Block& plank : file.planks) {
         AddModel(AddLooseBox(root, "Plank", plank, c_PlankMass), "plank", c_Zero, plank.extent);
+    }
     const auto targets = AddTargets(root, file);
     if (file.hint) {
         level.m_TutorialData.push_back({.m_Message = file.hint->caption,

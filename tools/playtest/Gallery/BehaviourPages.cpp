@@ -8,6 +8,7 @@
 #include "Game/Core/InputControls/DragAndDrop.h"
 #include "Game/Core/InputControls/HoldAndDrag.h"
 #include "Game/Core/InputControls/SlideController.h"
+#include "Scenes/Battle/Stage.h"
 #include "Scenes/Palette.h"
 #include "playtest/Gallery/Exhibit.h"
 #include "playtest/Gallery/Pages.h"
@@ -36,14 +37,14 @@ SceneObject& Draggable(SceneObject& world, const std::string& model, Vec3 positi
 void Ball(SceneObject& object) {
     object.SetLocalScale(0.5f);
     object.Add<ModelRenderer>(Model::Load("cannonball"));
-    Stage::AddShadow(object, Vec2(1.2f));
+    AddShadow(object, Vec2(1.2f));
     object.Add<SphereCollider>().m_Bounciness = 0.3f;
     object.Add<RigidBody>().m_IsContinuous = true;
     object.Add<DisableInTime>().disableTime = 2;
 }
 
 void HitIndicator(SceneObject& object) {
-    Stage::AddModel(object, "sphere", c_Zero, 0.5f).SetMaterial({Palette::c_RedSquad, Shading::Unlit});
+    AddModel(object, "sphere", c_Zero, 0.5f).SetMaterial({Palette::c_RedSquad, Shading::Unlit});
 }
 
 DrawProjectile& AimingLine(SceneObject& world) {
@@ -76,9 +77,9 @@ constexpr Limb c_Limbs[] = {
 
 void AddFace(SceneObject& head) {
     for (const float side : {-1.0f, 1.0f}) {
-        Stage::AddModel(head, "sphere", {side * 0.17f, 0.22f, -0.39f}, 0.14f).SetMaterial({Palette::c_Ink});
+        AddModel(head, "sphere", {side * 0.17f, 0.22f, -0.39f}, 0.14f).SetMaterial({Palette::c_Ink});
     }
-    Stage::AddModel(head, "sphere", {0, 0.07f, -0.5f}, 0.2f).SetMaterial({Palette::c_OrangeSquad});
+    AddModel(head, "sphere", {0, 0.07f, -0.5f}, 0.2f).SetMaterial({Palette::c_OrangeSquad});
 }
 
 RagdollController& Snowman(SceneObject& world) {

@@ -3,11 +3,11 @@
 #include "Engine/Render/VirtualCamera.h"
 #include "Game/Core/HapticManager.h"
 #include "Game/UI/ButtonFeedback.h"
-#include "Scenes/Battle/Stage.h"
 #include "Scenes/Effects/Effects.h"
 #include "Scenes/GameScene.h"
 #include "Scenes/Interface/TutorialOverlay.h"
 #include "Scenes/Interface/Widgets.h"
+#include "Scenes/Props.h"
 #include "Scenes/Services.h"
 #include "playtest/Gallery/Pages.h"
 #include "playtest/Gallery/Wallet.h"
@@ -60,9 +60,9 @@ void BuildMeadow() {
         {"tree_round", {-8, 0, 5}, 1.5f},       {"tree_pine", {8, 0, 4}, 1.5f},
     };
     SceneObject& meadow = SceneObject::Create("Meadow");
-    Stage::AddModel(meadow, "quad", {0, -0.02f, 0}, 120).SetMaterial({Palette::c_Grass});
+    AddModel(meadow, "quad", {0, -0.02f, 0}, 120).SetMaterial({Palette::c_Grass});
     for (const auto& [model, position, scale] : c_Plants) {
-        Stage::AddShadow(Stage::AddModel(meadow, model, position, scale).Object(), Vec2(0.9f));
+        AddShadow(AddModel(meadow, model, position, scale).Object(), Vec2(0.9f));
     }
 }
 
