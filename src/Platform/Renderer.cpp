@@ -31,7 +31,7 @@ void Renderer::DrawTextureViews(const DrawList& list) {
     for (const View& view : list.views) {
         // A texture that would stay clear is neither drawn nor shown.
         if (!view.target || (view.background.a == 0 && view.IsEmpty())) continue;
-        const Picture& picture = m_Targets.ToDrawInto(*view.target);
+        const PictureBuffer& picture = m_Targets.ToDrawInto(*view.target);
         m_Stage.Open(picture.Size(), view.background);
         DrawView(view, list.light);
         m_Stage.ResolveInto(picture);

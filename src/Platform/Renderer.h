@@ -5,7 +5,7 @@
 #include "Engine/Render/DrawList.h"
 #include "Platform/Gl/MeshPainter.h"
 #include "Platform/Gl/QuadPainter.h"
-#include "Platform/Gl/Stage.h"
+#include "Platform/Gl/StageBuffer.h"
 #include "Platform/Screenshot.h"
 
 class Renderer {
@@ -34,7 +34,7 @@ private:
     MeshPainter m_Meshes;
     QuadPainter m_Quads;
     TargetPictures m_Targets;
-    Stage m_Stage;
-    Picture m_Frame;
+    StageBuffer m_Stage;
+    PictureBuffer m_Frame;
     FrameCost m_Cost;
 };

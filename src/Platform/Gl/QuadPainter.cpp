@@ -87,7 +87,7 @@ void QuadPainter::Draw(const QuadList& list, const Mat4& toClip, const TargetPic
     UploadBuffer<Quad>(GL_ARRAY_BUFFER, m_Vertices, list.Quads(), GL_STREAM_DRAW);
 
     for (const QuadList::Batch& batch : list.Batches()) {
-        const Picture* picture = batch.texture ? targets.ToShow(*batch.texture) : nullptr;
+        const PictureBuffer* picture = batch.texture ? targets.ToShow(*batch.texture) : nullptr;
         if (batch.texture && !picture) continue;
 
         glBindTexture(GL_TEXTURE_2D, picture ? picture->Texture() : m_Atlas);

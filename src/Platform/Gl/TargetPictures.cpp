@@ -4,7 +4,7 @@ void TargetPictures::BeginFrame() {
     for (Entry& entry : m_Entries) entry.isDrawn = false;
 }
 
-const Picture& TargetPictures::ToDrawInto(const RenderTexture& texture) {
+const PictureBuffer& TargetPictures::ToDrawInto(const RenderTexture& texture) {
     auto entry = std::ranges::find_if(m_Entries, [&](const Entry& each) { return each.texture == &texture; });
     if (entry == m_Entries.end()) {
         entry = std::ranges::find_if(m_Entries, [](const Entry& each) { return !each.texture; });
@@ -17,7 +17,7 @@ const Picture& TargetPictures::ToDrawInto(const RenderTexture& texture) {
     return entry->picture;
 }
 
-const Picture* TargetPictures::ToShow(const RenderTexture& texture) const {
+const PictureBuffer* TargetPictures::ToShow(const RenderTexture& texture) const {
     for (const Entry& entry : m_Entries) {
         if (entry.isDrawn && entry.texture == &texture) return &entry.picture;
     }

@@ -5,15 +5,15 @@
 #include <vector>
 
 #include "Engine/Render/RenderTexture.h"
-#include "Platform/Gl/Picture.h"
+#include "Platform/Gl/PictureBuffer.h"
 
 class TargetPictures {
 public:
     // From here on every texture counts as clear until it is drawn into.
     void BeginFrame();
-    const Picture& ToDrawInto(const RenderTexture& texture);
+    const PictureBuffer& ToDrawInto(const RenderTexture& texture);
     // Null for a texture that is clear.
-    const Picture* ToShow(const RenderTexture& texture) const;
+    const PictureBuffer* ToShow(const RenderTexture& texture) const;
     void FreeUnused();
 
     size_t Count() const { return m_Entries.size(); }
@@ -21,7 +21,7 @@ public:
 private:
     struct Entry {
         Ref<const RenderTexture> texture;
-        Picture picture;
+        PictureBuffer picture;
         bool isDrawn = false;
     };
 

@@ -4,7 +4,7 @@
 #include "Engine/Scene/Math.h"
 #include "Platform/Gl/GlObject.h"
 
-class Picture {
+class PictureBuffer {
 public:
     // Loses the content when the size changes.
     void Resize(Vec2i size);

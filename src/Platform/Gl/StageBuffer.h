@@ -2,13 +2,13 @@
 #pragma once
 
 #include "Engine/Scene/Color.h"
-#include "Platform/Gl/Picture.h"
+#include "Platform/Gl/PictureBuffer.h"
 
-class Stage {
+class StageBuffer {
 public:
     // Makes it the place to draw, filled with a colour.
     void Open(Vec2i size, Color background);
-    void ResolveInto(const Picture& picture) const;
+    void ResolveInto(const PictureBuffer& picture) const;
 
 private:
     Vec2i m_Size{0};

@@ -1,4 +1,4 @@
-#include "Platform/Gl/Stage.h"
+#include "Platform/Gl/StageBuffer.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ void Attach(GLenum attachment, GLuint buffer, GLenum format, Vec2i size) {
 
 }  // namespace
 
-void Stage::Open(Vec2i size, Color background) {
+void StageBuffer::Open(Vec2i size, Color background) {
     glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer);
     if (std::exchange(m_Size, size) != size) {
         Attach(GL_COLOR_ATTACHMENT0, m_Color, GL_RGBA8, size);
@@ -26,7 +26,7 @@ void Stage::Open(Vec2i size, Color background) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-void Stage::ResolveInto(const Picture& picture) const {
+void StageBuffer::ResolveInto(const PictureBuffer& picture) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, m_Framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, picture.Framebuffer());
     glBlitFramebuffer(0, 0, m_Size.x, m_Size.y, 0, 0, m_Size.x, m_Size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);

@@ -1,8 +1,8 @@
-#include "Platform/Gl/Picture.h"
+#include "Platform/Gl/PictureBuffer.h"
 
 #include "Platform/Gl/GlHelpers.h"
 
-void Picture::Resize(Vec2i size) {
+void PictureBuffer::Resize(Vec2i size) {
     if (std::exchange(m_Size, size) == size) return;
     UploadTexture(m_Texture, size, nullptr);
     glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer);
