@@ -1,6 +1,10 @@
 #include "Platform/SoundOutput.h"
 
+#include <cstdlib>
+
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "Engine/Audio/AudioMixer.h"
 #include "Engine/Scene/Log.h"
@@ -17,7 +21,38 @@ ALint StateOf(ALuint source) {
     return state;
 }
 
+// Drops what is written to the standard error stream while it lives.
+class MutedErrorStream {
+public:
+    MutedErrorStream() {
+        const int nowhere = open("/dev/null", O_WRONLY);
+        if (nowhere < 0) return;
+        m_Stream = dup(STDERR_FILENO);
+        if (m_Stream >= 0) dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    MutedErrorStream(const MutedErrorStream&) = delete;
+    MutedErrorStream& operator=(const MutedErrorStream&) = delete;
+
+    ~MutedErrorStream() {
+        if (m_Stream < 0) return;
+        dup2(m_Stream, STDERR_FILENO);
+        close(m_Stream);
+    }
+
+private:
+    int m_Stream = -1;
+};
+
 }  // namespace
+
+// Each driver that OpenAL tries in vain prints its own complaints, and they share no switch. Whoever asks for
+// OpenAL's log gets to see them.
+ALCdevice* SoundOutput::OpenDefaultDevice() {
+    if (std::getenv("ALSOFT_LOGLEVEL")) return alcOpenDevice(nullptr);
+    const MutedErrorStream muted;
+    return alcOpenDevice(nullptr);
+}
 
 SoundOutput::SoundOutput(ALCdevice* device, const ALCint* contextAttributes) : m_Device(device) {
     if (m_Device) m_Context = alcCreateContext(m_Device, contextAttributes);

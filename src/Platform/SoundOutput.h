@@ -19,8 +19,11 @@ public:
     // Beyond this many, the oldest sound that does not loop makes room.
     static constexpr size_t c_MaxVoices = 32;
 
+    // Null when there is none.
+    static ALCdevice* OpenDefaultDevice();
+
     // Takes over the device; with none it stays silent. The runtime must exist, so that the clips can be found.
-    explicit SoundOutput(ALCdevice* device = alcOpenDevice(nullptr), const ALCint* contextAttributes = nullptr);
+    explicit SoundOutput(ALCdevice* device = OpenDefaultDevice(), const ALCint* contextAttributes = nullptr);
     ~SoundOutput() override;
 
     bool IsLoading() const { return m_LoadedCount < m_Clips.size(); }
