@@ -1,5 +1,6 @@
 #include "BattleFixture.h"
 #include "Engine/Input/InputQueue.h"
+#include "Game/SDKs/AdManager.h"
 #include "Scenes/GameScene.h"
 #include "Scenes/Palette.h"
 
@@ -116,4 +117,26 @@ TEST_F(LinkTest, ATouchOnWhatCoversTheBoardStartsNoLink) {
     ASSERT_TRUE(Game().CanMove());
     DrawRow();
     EXPECT_EQ(LinkedCells(), "");
+}
+
+TEST_F(LinkTest, APopUpOrAnAdKeepsTouchesFromTheBoardUntilItIsClosed) {
+    const std::pair<Callback, const char*> covers[] = {
+        {[this] { TapButton("LivesCounter"); }, "LivesCloseButton"},
+        {[] { Scene::Find<Velmora::Core::AdManager>()->ShowRV("gift"); }, "CloseAd"},
+    };
+    for (const auto& [cover, closeButton] : covers) {
+        SCOPED_TRACE(closeButton);
+        Begin({"C r r"});
+        cover();
+        Play(1);
+        ASSERT_TRUE(Game().CanMove() && TakesTouches());
+        DrawRow();
+        EXPECT_EQ(LinkedCells(), "");
+        Release();
+
+        TapButton(closeButton);
+        Play(1);
+        DrawRow();
+        EXPECT_EQ(LinkedCells(), "a1 b1 c1");
+    }
 }

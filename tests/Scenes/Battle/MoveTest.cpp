@@ -1,6 +1,7 @@
 #include "BattleFixture.h"
 #include "Engine/Scene/Time.h"
 #include "Game/Core/Particles/CustomParticleController.h"
+#include "Game/Effects/RisingTextUIFX.h"
 #include "Game/Pelloran/Core/ChainManager.h"
 #include "Game/Pelloran/EnemySystem/EnemyArcher.h"
 
@@ -54,6 +55,29 @@ TEST_F(MoveTest, ARemovedSquadMeetsNoFurtherGateAndTheRestArrive) {
     PlayMove("a1 e1");
     Play(2);
     EXPECT_EQ(c_CastleHealth - EnemyHealth(), 2);
+}
+
+TEST_F(MoveTest, TheLineAnnouncesItsMembersAndItsGates) {
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"C r +3 x2", {"+1", "+1", "+3", "x2"}},  // added squads come without a word
+        {"C r r -5", {"+1", "+1", "+1", "-2"}},   // no more than there are squads to lose
+    };
+    for (const auto& [row, expected] : cases) {
+        Begin({row});
+        std::map<const RisingTextUIFX*, std::string> shown;
+        // So fast that no label is used twice.
+        Scene::Find<ChainManager>()->m_Speed = 30;
+        Link("a1 d1");
+        ASSERT_TRUE(PlayUntil([&] {
+            for (const auto& label : Scene::FindAll<RisingTextUIFX>()) {
+                if (label->m_Text->IsRunning()) shown[label.Get()] = label->m_Text->GetText();
+            }
+            return Game().CanMove();
+        }));
+        std::vector<std::string> texts;
+        for (const auto& [label, text] : shown) texts.push_back(text);
+        EXPECT_THAT(texts, testing::UnorderedElementsAreArray(expected)) << row;
+    }
 }
 
 TEST_F(MoveTest, AddedSquadsTakeTheColourOfTheLineOrOfASquadTakenBack) {

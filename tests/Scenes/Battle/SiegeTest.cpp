@@ -67,6 +67,50 @@ TEST_F(SiegeTest, AWinStopsTheArcherAndEveryoneCheers) {
     }
 }
 
+TEST_F(SiegeTest, TheArrowArcsOntoTheCommanderAndTheArcherTurnsBack) {
+    Begin({"C r r r"});
+    const EnemyArcher& archer = *EnemyArcher::Instance();
+    Link("a1 d1");
+    ASSERT_TRUE(PlayUntil(IsArrowInFlight));
+    const SceneObject& arrow = Scene::Find<Arrow>()->Object();
+    const Vec3 target = Cell("d1").Object().Position() + c_Up;
+    const float peak = (arrow.Position().y + target.y) / 2 + archer.m_ArrowHeight;
+    const auto facing = [&] { return archer.Object().Rotation() * c_Forward; };
+    EXPECT_GT(facing().x, 0.05f);
+
+    float highest = 0;
+    ASSERT_TRUE(PlayUntil([&] {
+        highest = std::max(highest, arrow.Position().y);
+        return Interface().GetHealth() < c_Health;
+    }));
+    EXPECT_NEAR(highest, peak, 0.3f);
+    EXPECT_LT(glm::distance(arrow.Position(), target), 0.01f);
+    EXPECT_FALSE(arrow.IsActive());
+    Play(1);
+    EXPECT_NEAR(facing().z, -1, 1e-4f);
+}
+
+TEST_F(SiegeTest, TheFallenCastleBurstsAndItsPiecesShrinkAway) {
+    Begin({"C r"}, R"({"footSoldiers": [1]})");
+    const auto spread = [] {
+        float sum = 0;
+        for (const auto& piece : Castle().m_CastleFractures) {
+            const Vec3 away = piece->Object().Position() - Castle().Object().Position();
+            sum += std::hypot(away.x, away.z);
+        }
+        return sum;
+    };
+    const float standing = spread();
+    TopplePastTheGuards();
+    Play(1);
+    EXPECT_FALSE(Castle().m_DefaultModel->IsActive() || Castle().m_Archer->IsRunning());
+    EXPECT_EQ(Castle().m_HealthText->Object().LocalScale(), c_Zero);
+    EXPECT_GT(spread(), 1.2f * standing);
+
+    Play(Castle().m_DebrisDuration + 1.1);
+    EXPECT_FALSE(Scene::Find<CastleFracture>());
+}
+
 TEST_F(SiegeTest, AWinTakesAnArrowOutOfTheAir) {
     Begin({"C r"});
     Link("a1 b1");
