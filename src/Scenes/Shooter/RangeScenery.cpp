@@ -91,8 +91,9 @@ private:
         const auto addHill = [this](Spot spot, float height, Paint paint) {
             Tint(Prop("hill", {spot.x, -0.2f, spot.z}, {spot.size, height, spot.size * 0.6f}), paint);
         };
-        for (const Spot spot : {Spot{-15, 52, 17}, {13, 54, 19}, {-36, 50, 15}, {36, 50, 15}})
+        for (const Spot spot : {Spot{-15, 52, 17}, {13, 54, 19}, {-36, 50, 15}, {36, 50, 15}}) {
             addHill(spot, 9, c_FarHills);
+        }
         for (const Spot spot : {Spot{-12, 34, 10}, {12.5f, 35, 10}}) addHill(spot, 5, c_DarkGrass);
         addHill({0, 28, 11}, 3.6f, c_Grass);
     }
