@@ -48,6 +48,7 @@ void Host::Run() {
             Frame(elapsed.count());
             m_Renderer.CopyToWindow(m_Window.GameCorner());
             m_Window.ShowFrame();
+            if (m_Runtime.Clock().frame == 1) Log::Info("{}", c_FirstFrameNote);
         }
 
         // Counting from the last deadline keeps the rate exact; a late frame is not made up for.

@@ -18,6 +18,9 @@
 
 class Host {
 public:
+    // Logged once the window shows something, so that the start can be timed from outside.
+    static constexpr std::string_view c_FirstFrameNote = "The first frame is on the screen";
+
     // The screen size in the settings gives way to the window's. Throws as Window does.
     Host(const std::string& title, RuntimeSettings settings, std::optional<Vec2i> windowSize = {});
 

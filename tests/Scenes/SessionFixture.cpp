@@ -2,7 +2,6 @@
 
 #include <fstream>
 
-#include "Engine/Storage/Files.h"
 #include "Game/Core/Data/SaveFormat.h"
 #include "Game/Core/Data/SaveLoadManager.h"
 #include "Game/Pelloran/Core/GridManager.h"
@@ -10,7 +9,6 @@
 #include "Scenes/GameScene.h"
 
 using namespace Velmora::Core;
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -38,15 +36,9 @@ Vec2 OnScreenAt(Vec2i cell) {
 
 }  // namespace
 
-SessionFixture::SessionFixture() {
-    for (const auto& entry : fs::directory_iterator(m_Settings.assetsFolder)) {
-        const fs::path name = entry.path().filename();
-        if (name != "levels") fs::create_symlink(entry.path(), m_Assets.Path() / name);
-    }
-    const fs::path levels = m_Assets.Path() / "levels/battle";
-    ReplaceFile(levels / "catalogue.json", c_Catalogue);
-    ReplaceFile(levels / "duel.json", c_Duel);
-    ReplaceFile(levels / "broken.json", R"({"board": ["r r"]})");
+SessionFixture::SessionFixture()
+    : m_Assets(m_Settings.assetsFolder,
+               {{"catalogue.json", c_Catalogue}, {"duel.json", c_Duel}, {"broken.json", R"({"board": ["r r"]})"}}) {
     m_Settings.assetsFolder = m_Assets.Path();
 }
 

@@ -6,6 +6,7 @@
 #include "Game/Pelloran/Core/PelloranGameManager.h"
 #include "Support/RuntimeTest.h"
 #include "playtest/OnScreen.h"
+#include "playtest/Play/OwnLevels.h"
 
 class SessionFixture : public RuntimeTest {
 protected:
@@ -46,5 +47,5 @@ protected:
     static int CountReports(std::string_view event);
 
 private:
-    TemporaryFolder m_Assets;
+    OwnLevels m_Assets;
 };

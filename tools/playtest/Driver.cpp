@@ -7,8 +7,10 @@
 #include "playtest/OnScreen.h"
 
 void Driver::Frames(int count, double seconds) {
-    for (int i = 0; i < count; ++i) Runtime::Current().Frame(seconds, m_OnFrame);
+    for (int i = 0; i < count; ++i) RunFrame(seconds);
 }
+
+void Driver::RunFrame(double seconds) { Runtime::Current().Frame(seconds, m_OnFrame); }
 
 void Driver::Play(double seconds) { Frames(static_cast<int>(std::lround(seconds / m_FrameTime))); }
 

@@ -11,6 +11,7 @@ public:
     static constexpr double c_FrameTime = 0.01;
 
     explicit Driver(double frameTime = c_FrameTime) : m_FrameTime(frameTime) {}
+    virtual ~Driver() = default;
 
     void Frames(int count = 1) { Frames(count, m_FrameTime); }
     void Frames(int count, double seconds);
@@ -29,6 +30,9 @@ public:
 
     // Called in every frame when it is ready to be seen: the place to draw it or to check it.
     std::function<void()> m_OnFrame;
+
+protected:
+    virtual void RunFrame(double seconds);
 
 private:
     double m_FrameTime;

@@ -15,6 +15,7 @@ struct Command {
 };
 
 constexpr Command c_Commands[] = {
+    {"bench", "", "measures frames, a siege, start-up and memory; it reports, and never fails on a figure", Bench},
     {"campaign", "[--scene battle|shooter] [--player planner|casual] [--seed N] [--levels A-B]",
      "plays each level once, by touches and without a revive", Campaign},
     {"shots", "DIR [--size WxH] [--only screens|move|boards|shooter|gallery|levels]",

@@ -8,6 +8,7 @@
 
 using Figures = nlohmann::ordered_json;
 
+Figures Bench(Options& options);
 Figures Campaign(Options& options);
 Figures Shots(Options& options);
 Figures ShowGallery(Options& options);
