@@ -1,6 +1,7 @@
 #include "playtest/Play/HeadlessRun.h"
 
 #include "Game/Core/Data/SaveLoadManager.h"
+#include "Game/Effects/SceneInstance.h"
 
 using namespace Velmora::Core;
 
@@ -42,7 +43,7 @@ void HeadlessRun::Await(std::string_view what, const std::function<bool()>& cond
 
 double HeadlessRun::Seconds() const { return m_EarlierSeconds + Runtime::Current().Clock().realNow; }
 
-GameManager& HeadlessRun::Game() { return *Ref<GameManager>(Scene::Find<GameManager>()); }
+GameManager& HeadlessRun::Game() { return *SceneInstance<GameManager>(); }
 
 int LevelCount(const RunSetup& setup) {
     const HeadlessRun run(setup);

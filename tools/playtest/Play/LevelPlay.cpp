@@ -5,6 +5,7 @@
 #include "Game/Pelloran/Core/GridManager.h"
 #include "Game/Pelloran/Core/LinkManager.h"
 #include "Game/Pelloran/Core/PelloranGameManager.h"
+#include "Game/Pelloran/EnemySystem/SoldiersAttackManager.h"
 #include "Game/ShooterGame/ShooterGameManager.h"
 #include "playtest/OnScreen.h"
 
@@ -34,7 +35,8 @@ Vec2 ScreenPointOf(const SceneObject& object) { return Camera::Main()->WorldToSc
 bool IsTurnOver() {
     if (GameState() == State::Win) return true;
     // Soldiers on their way may yet win a level that has been lost.
-    return (GameState() == State::Fail || GameAs<PelloranGameManager>().CanMove()) && !Scene::Find<AttackSoldier>();
+    return (GameState() == State::Fail || GameAs<PelloranGameManager>().CanMove()) &&
+           SoldiersAttackManager::Instance()->SoldierCount() == 0;
 }
 
 void CountMove(LevelResult& result) {
