@@ -38,10 +38,13 @@ public:
         Check(FT_Set_Pixel_Sizes(m_Face, 0, Font::c_FieldResolution));
     }
 
-    FT_UInt IdOf(char32_t character) const { return FT_Get_Char_Index(m_Face, character); }
+    // The font's zero has a dot in it, and reads as an eight when it is small and outlined.
+    FT_UInt IdOf(char32_t character) const {
+        return FT_Get_Char_Index(m_Face, character == U'0' ? U'O' : character);
+    }
 
     FT_GlyphSlot Load(char32_t character) const {
-        Check(FT_Load_Char(m_Face, character, FT_LOAD_NO_HINTING));
+        Check(FT_Load_Glyph(m_Face, IdOf(character), FT_LOAD_NO_HINTING));
         return m_Face->glyph;
     }
 
