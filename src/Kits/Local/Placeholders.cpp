@@ -12,8 +12,7 @@ constexpr Color c_Pale = Color::Hex(0xC3CAF2);
 constexpr Color c_Gold = Color::Hex(0xFFB52E);
 
 // As a share of the screen's height, so that the banner keeps to its strip on any screen.
-constexpr float c_BannerBottom = 0.005f;
-constexpr float c_BannerTop = 0.055f;
+constexpr float c_BannerTop = 0.06f;
 
 SceneObject& MakeCanvas(std::string name) {
     SceneObject& root = SceneObject::Create(std::move(name));
@@ -93,8 +92,8 @@ AdCard& Placeholders::MakeCard(bool isRewarded) {
 
 SceneObject& Placeholders::MakeBanner() {
     SceneObject& root = MakeCanvas("AdBanner");
-    Image& strip = Picture(root, "rounded", {0, 0}, {640, 0}, c_Night.WithAlpha(0.9f));
-    strip.Rect().SetAnchors({0.5f, c_BannerBottom}, {0.5f, c_BannerTop});
+    auto& strip = Place<Image>(root, "Strip", {0, 0}, {0, 0}, c_Night);
+    strip.Rect().SetAnchors({0, 0}, {1, c_BannerTop});
     strip.m_BlocksTouches = true;
     Picture(strip.Object(), "icon_ad", {-205, 0}, {56, 56}, c_White.WithAlpha(0.8f));
     Line(strip.Object(), "Placeholder ad banner", {40, 0}, 38, c_Pale).m_EdgeWidth = 0;
