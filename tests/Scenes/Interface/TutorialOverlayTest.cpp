@@ -40,6 +40,14 @@ TEST_F(TutorialOverlayTest, TheHandDragsOverAndOverAfterOneDelay) {
     EXPECT_FLOAT_EQ(m_Hand.LocalScale().x, 1) << "pressed while it moves";
 }
 
+TEST_F(TutorialOverlayTest, TheHandFindsItsPlaceAgainAfterAResize) {
+    m_Tutorial.HandDrag({0, 0, 5}, {1, 0, 5});
+    Play(1);
+    m_Runtime->SetScreenSize({600, 800});
+    Play(1.35);
+    EXPECT_THAT(m_Hand.Position(), IsAt(300, 400));
+}
+
 TEST_F(TutorialOverlayTest, ASingleTapReplacesADragAndRetreatsBeforeItHides) {
     m_Tutorial.HandDrag({0, 0, 5}, {1, 0, 5});
     Play(0.8);

@@ -31,14 +31,13 @@ void TutorialManager::RegisterInstance() {
 void TutorialManager::HandDrag(Vec3 from, Vec3 to, SpaceType fromSpace, SpaceType toSpace, float delay,
                                float moveDuration, float scaleDuration, float alphaDuration, bool repeat,
                                float gap) {
-    StartHand(HandDragSequence(GetScreenPoint(from, fromSpace), GetScreenPoint(to, toSpace), 1 / moveDuration,
+    StartHand(HandDragSequence({from, fromSpace}, {to, toSpace}, 1 / moveDuration,
                                {delay, 1 / scaleDuration, 1 / alphaDuration, gap, repeat}));
 }
 
 void TutorialManager::HandTap(Vec3 to, SpaceType space, float delay, float scaleDuration, float alphaDuration,
                               bool repeat, float gap) {
-    StartHand(
-        HandTapSequence(GetScreenPoint(to, space), {delay, 1 / scaleDuration, 1 / alphaDuration, gap, repeat}));
+    StartHand(HandTapSequence(Spot{to, space}, {delay, 1 / scaleDuration, 1 / alphaDuration, gap, repeat}));
 }
 
 void TutorialManager::HandTap(SceneObject& to, float delay, float scaleDuration, float alphaDuration, bool repeat,
@@ -101,21 +100,22 @@ void TutorialManager::StartHand(Sequence sequence) {
     m_HandObj->StartSequence(std::move(sequence));
 }
 
-Sequence TutorialManager::HandDragSequence(Vec3 from, Vec3 to, float moveSpeed, HandTiming timing) {
+Sequence TutorialManager::HandDragSequence(Spot from, Spot to, float moveSpeed, HandTiming timing) {
     co_await Seconds(timing.delay);
     do {
-        m_Hand->Object().SetPosition(from);
+        m_Hand->Object().SetPosition(from.OnScreen());
         co_await FadeInAndPressSequence(timing);
-        co_await MoveSequence(from, to, moveSpeed);
+        co_await MoveSequence(from.OnScreen(), to.OnScreen(), moveSpeed);
         co_await ReleaseSequence(timing);
         co_await FadeOutSequence(timing);
     } while (timing.repeats);
     StopHand();
 }
 
-Sequence TutorialManager::HandTapSequence(Vec3 to, HandTiming timing) {
+Sequence TutorialManager::HandTapSequence(Spot spot, HandTiming timing) {
     co_await Seconds(timing.delay);
     do {
+        const Vec3 to = spot.OnScreen();
         m_HandObj->StartSequence(MoveSequence(to + c_TapOffset, to, timing.alphaSpeed));
         co_await FadeInAndTapSequence(timing);
         m_HandObj->StartSequence(MoveSequence(to, to + c_TapOffset, timing.alphaSpeed));

@@ -80,12 +80,20 @@ private:
         bool repeats = false;
     };
 
+    // Converted anew for each cycle of a hint, since the screen may change its size meanwhile.
+    struct Spot {
+        Vec3 point;
+        SpaceType space;
+
+        Vec3 OnScreen() const { return GetScreenPoint(point, space); }
+    };
+
     static Vec3 GetScreenPoint(Vec3 point, SpaceType space);
     void StartHand(Sequence sequence);
     void PlaceHand(Vec3 from, Vec3 to, float t);
 
-    Sequence HandDragSequence(Vec3 from, Vec3 to, float moveSpeed, HandTiming timing);
-    Sequence HandTapSequence(Vec3 to, HandTiming timing);
+    Sequence HandDragSequence(Spot from, Spot to, float moveSpeed, HandTiming timing);
+    Sequence HandTapSequence(Spot spot, HandTiming timing);
     Sequence HandTapSequence(Ref<SceneObject> to, HandTiming timing);
     Sequence FadeInAndPressSequence(HandTiming timing);
     Sequence ReleaseSequence(HandTiming timing);
