@@ -8,11 +8,11 @@
 
 namespace {
 
-constexpr Paint c_Grass{Palette::c_Grass, Color::Hex(0x7468B8)};
-constexpr Paint c_DarkGrass{Palette::c_DarkGrass, Color::Hex(0x675CAB)};
+constexpr Paint c_Grass{Palette::c_Grass, Color::Hex(0x5F55AC)};
+constexpr Paint c_DarkGrass{Palette::c_DarkGrass, Color::Hex(0x544A9F)};
 constexpr Paint c_FarHills{Color::Hex(0x8FD3B0), Color::Hex(0x8A62AE)};
-constexpr Paint c_Sand{Palette::c_DarkTile, Color::Hex(0xC4AFCF)};
-constexpr Paint c_SandEdge{Color::Hex(0xD3B783), Color::Hex(0x9783B8)};
+constexpr Paint c_Sand{Palette::c_DarkTile, Color::Hex(0xE2B9A2)};
+constexpr Paint c_SandEdge{Color::Hex(0xD3B783), Color::Hex(0x8B6FB4)};
 constexpr Paint c_Clouds{c_White, Color::Hex(0xFFB9C4)};
 
 // Flat things lie this far above each other, and all of them under the shadows.
@@ -125,7 +125,10 @@ private:
             for (int i = 0; i < 3; ++i) {
                 Prop("fence", {side, 0, c_Rear - (i + 0.5f) * c_FenceScale}, Vec3(c_FenceScale), 90);
             }
-            OnlyByDay(Standing("flag", {side * 0.63f, -4.7f, 0.85f}, 0.5f, side > 0 ? 0 : 180));
+            SceneObject& flag = Standing("flag", {side * 0.63f, -4.7f, 0.85f}, 0.5f);
+            // Mirrored, since its back would be in shade if it were turned.
+            flag.SetLocalScale(flag.LocalScale() * Vec3(glm::sign(side), 1, 1));
+            OnlyByDay(flag);
             AddTorch({side * 0.72f, -5, 0.85f});
             AddTorch({side, c_Rear + 0.3f, 1.5f});
         }

@@ -6,6 +6,7 @@
 #include "Game/ShooterGame/ShooterGameTarget.h"
 #include "Scenes/Props.h"
 #include "Scenes/Shooter/Arena.h"
+#include "Scenes/Shooter/BrightPaint.h"
 #include "Scenes/Shooter/FallingShadow.h"
 #include "Scenes/Shooter/RangeScenery.h"
 #include "Scenes/Shooter/ShooterEffects.h"
@@ -87,6 +88,7 @@ std::vector<SceneObject*> AddTargets(SceneObject& level, const ShooterLevelFile&
         target.SetLayer(Arena::c_TargetLayer);
         AddModel(target, model, -c_Up * (extent.y / 2), Vec3(size));
         target.Add<ShooterGameTarget>();
+        target.Add<BrightPaint>().m_Renderer = target.GetInChildren<ModelRenderer>();
         targets.push_back(&target);
     }
     return targets;
