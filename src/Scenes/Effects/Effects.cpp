@@ -19,11 +19,13 @@ constexpr float c_FlyingItemSize = 0.62f;
 void RisingText(SceneObject& object) {
     object.Add<UIRect>();
     auto& effect = object.Add<RisingTextUIFX>();
-    effect.m_Text = Label(object, "", 72);
+    effect.m_Text = Label(object, "", 70);
+    // Not white, which is the colour of the gates' own numbers that it rises over.
+    effect.m_Text->m_Color = Theme::c_Gold;
     effect.m_Scale = 1;
-    effect.m_RiseUpPosition = 0.07f;
+    effect.m_RiseUpPosition = 0.08f;
     effect.m_Duration = 0.8f;
-    effect.m_FadeCurve = Curve::Linear({{0.55f, 1}, {1, 0}});
+    effect.m_FadeCurve = Curve::Linear({{0.85f, 1}, {1, 0}});
 }
 
 void BuildRisingTexts() {
@@ -108,12 +110,12 @@ ParticleSystem& BuildFlame() {
     flame.m_Sprite = Sprite::Load("particle_flame");
     flame.m_Palette = {Color::Hex(0xFF5A1F), Palette::c_OrangeSquad, Palette::c_MultiplyGate};
     flame.m_Loops = true;
-    flame.m_Rate = 55;
-    flame.m_Radius = 0.3f;
+    flame.m_Rate = 85;
+    flame.m_Radius = 0.42f;
     flame.m_ConeAngle = 22;
-    flame.m_StartSpeed = {1.4f, 2.8f};
-    flame.m_StartSize = {0.55f, 0.95f};
-    flame.m_Lifetime = {0.3f, 0.5f};
+    flame.m_StartSpeed = {3.5f, 6};
+    flame.m_StartSize = {0.55f, 0.9f};
+    flame.m_Lifetime = {0.18f, 0.3f};
     flame.m_SizeOverLife = Curve::Smooth({{0, 0.6f}, {0.2f, 1}, {1, 0.1f}});
     flame.m_IsOnTop = true;
     return flame;
@@ -130,8 +132,9 @@ ConfettiController& BuildEffects(Camera& mainCamera, PoolScript& pool, UIRect& c
 
 PulsingTextUIFX& BuildLinkCounter() {
     SceneObject& object = Element(Layer("LinkCounterLayer", Sorting::c_LinkCounter), "LinkCounter");
-    Text& label = Label(object, "", 120);
-    label.m_EdgeWidth = 0.11f;
+    Text& label = Label(object, "", 76, {.size = {104, 90}});
+    // The bubble swells and goes with the label, so it lies below that, on a layer behind it.
+    Picture(Layer("Bubble", Sorting::c_LinkCounter - 1, &label.Object()), "count_bubble", {{0, -2}});
     label.Object().SetLocalScale(0);
     label.Object().SetActive(false);
 
@@ -140,8 +143,8 @@ PulsingTextUIFX& BuildLinkCounter() {
     counter.m_DefaultColor = c_White;
     counter.m_PulseColor = Theme::c_Gold;
     counter.m_PulseSpeed = 4;
-    counter.m_PulseScaleMin = 1.15f;
-    counter.m_PulseScaleMax = 1.35f;
+    counter.m_PulseScaleMin = 1.1f;
+    counter.m_PulseScaleMax = 1.25f;
     counter.m_PulseCurve = Curve::Smooth({{0, 0}, {1, 1}}, WrapMode::PingPong);
     counter.m_Particles = BuildFlame();
     return counter;
@@ -153,8 +156,8 @@ Template FlyingItemTemplate(std::string name, const std::string& model) {
                 SceneObject& body = object.AddChild("Body");
                 body.Add<FloatingIconAnimationController>().m_AutoStart = true;
                 SceneObject& look = body.AddChild("Model");
-                // Leans back to face a camera that looks down.
-                look.SetLocalRotation(Euler(30, 0, 0));
+                // Nearly flat, so that a camera that looks down sees its face for most of a turn.
+                look.SetLocalRotation(Euler(62, 0, 0));
                 look.Add<ModelRenderer>(Model::Load(model));
             }};
 }

@@ -46,10 +46,11 @@ ButtonPanel& RestartButton(SceneObject& hud) {
     return AsPanel(IconButton(hud, "RestartButton", "icon_restart", ButtonColor::Blue, place));
 }
 
+// As narrow as the restart button above it, to keep clear of the citadel's towers.
 ButtonPanel& SkipButton(SceneObject& hud) {
-    constexpr Vec2 c_Size{230, 116};
-    const Place place{{-c_Margin - c_Size.x / 2, c_ThirdRow}, c_Size, Anchor::c_TopRight};
-    ButtonPanel& panel = AsPanel(TextButton(hud, "SkipButton", "Skip", ButtonColor::Orange, place, "icon_skip"));
+    const Place place{.position = {-c_ButtonInset, c_ThirdRow}, .anchor = Anchor::c_TopRight};
+    ButtonPanel& panel = AsPanel(IconButton(hud, "SkipButton", "icon_skip", ButtonColor::Orange, place));
+    Label(panel.Object(), "Skip", 44, {.position = {0, 4}, .anchor = Anchor::c_Bottom});
     panel.SetActive(false);
     return panel;
 }

@@ -62,7 +62,7 @@ inline constexpr float c_FirstRow = -92;
 inline constexpr float c_SecondRow = -222;
 inline constexpr float c_Margin = 30;
 
-inline constexpr Color c_Backdrop = Color::Hex(0x150F45, 0.8f);
+inline constexpr Color c_Backdrop = Color::Hex(0x1C1266, 0.84f);
 inline constexpr Color c_Sky = Color::Hex(0x8FD0FF);
 inline constexpr Color c_Gold = Color::Hex(0xFFE575);
 inline constexpr Color c_FadedInk = Color::Hex(0x8A7F6A);
