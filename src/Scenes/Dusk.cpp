@@ -5,9 +5,9 @@
 namespace {
 
 constexpr std::pair<std::string_view, Color> c_DuskMaterials[] = {
-    {"Stone", Color::Hex(0x928EB8)},
-    {"Leaves", Color::Hex(0x4F8A8B)},
-    {"Slab", Color::Hex(0x54467F)},
+    {"Stone", Color::Hex(0x9A9AC0)},
+    {"Leaves", Color::Hex(0x3F9094)},
+    {"Slab", Color::Hex(0xA8766A)},
 };
 
 }  // namespace

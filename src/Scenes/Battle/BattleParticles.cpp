@@ -57,9 +57,9 @@ Template BlastTemplate() {
 }
 
 void AddCollapse(SceneObject& object, float width) {
-    auto& dust = AddBurst(object, "particle_puff", 26, {2, 6}, {0.9f, 1.7f}, {0.5f, 1});
+    auto& dust = AddBurst(object, "particle_puff", 18, {4, 9}, {0.6f, 1.15f}, {0.4f, 0.85f});
     dust.m_StartColor = c_Dust;
-    auto& stars = AddBurst(object, "particle_star", 22, {6, 13}, {0.3f, 0.55f}, {0.7f, 1.2f});
+    auto& stars = AddBurst(object, "particle_star", 22, {9, 17}, {0.3f, 0.55f}, {0.7f, 1.2f});
     stars.m_StartColor = Palette::c_MultiplyGate;
 
     for (ParticleSystem* particles : {&dust, &stars}) {

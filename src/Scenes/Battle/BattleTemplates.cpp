@@ -24,16 +24,24 @@ constexpr float c_CommanderTouchHeight = 0.4f;
 
 constexpr float c_LineRadius = 0.32f;
 constexpr float c_SlideSecondsPerCell = 0.08f;
-// Leaves enough of each tile showing for its glow to be seen.
-constexpr float c_FigureScale = 0.92f;
+// Leaves air between neighbours, and enough of each tile showing for its glow to be seen.
+constexpr float c_SquadScale = 0.83f;
+constexpr float c_CommanderScale = 0.92f;
 constexpr Vec2 c_FigureShadow{0.9f, 0.75f};
 constexpr Color c_GlowingTile = Color::Hex(0xFFE467);
 
-constexpr float c_SoldierScale = 1.15f;
+constexpr float c_SoldierScale = 1.1f;
 constexpr float c_SoldierRadius = 0.18f;
-constexpr float c_BlastPaleness = 0.45f;
+constexpr float c_BlastPaleness = 0.7f;
+// The link must stand out from the squads that it runs over.
+constexpr float c_LinkPaleness = 0.35f;
 // The soldiers that a multiplier adds to a squad stand a little shorter than its leader.
-constexpr float c_RecruitScale = 1.35f;
+constexpr float c_RecruitScale = 1.25f;
+
+// A gate swells while it is linked, and must not cover its neighbours then.
+constexpr float c_GateScale = 0.92f;
+// Clears the arch and the helmet in front of it.
+constexpr float c_GateLabelLift = 0.45f;
 
 constexpr int c_SoldiersPerColor = 24;
 constexpr int c_Blasts = 24;
@@ -47,6 +55,7 @@ std::shared_ptr<const LinkColorsSO> LinkColors() {
         {"blue", ItemColor::blue, Palette::c_BlueSquad},
         {"orange", ItemColor::orange, Palette::c_OrangeSquad},
     };
+    for (auto& data : colors->m_LinkColorData) data.m_LinkColor = Lerp(data.m_LinkColor, c_White, c_LinkPaleness);
     return colors;
 }
 
@@ -105,9 +114,9 @@ Template RecruitTemplate(const std::string& model) {
             }};
 }
 
-void AddFigure(Character& character, const std::string& model) {
+void AddFigure(Character& character, const std::string& model, float scale) {
     character.m_ModelParent = character.Object().AddChild("Models");
-    SceneObject& figure = AddModel(*character.m_ModelParent, model, c_Zero, c_FigureScale).Object();
+    SceneObject& figure = AddModel(*character.m_ModelParent, model, c_Zero, scale).Object();
     AddShadow(figure, c_FigureShadow);
     character.m_Animator = figure.Get<Animator>();
     character.m_Outline = AddOutline(*character.m_ModelParent);
@@ -119,7 +128,7 @@ Template SquadTemplate(const LinkColorsSO::LinkColorData& color, const Template&
                        const std::shared_ptr<const LinkColorsSO>& colors) {
     return {"Squad", [=, recruit = RecruitTemplate(soldier.Name())](SceneObject& object) {
                 auto& squad = object.Add<Character>();
-                AddFigure(squad, "squad_" + color.name);
+                AddFigure(squad, "squad_" + color.name, c_SquadScale);
                 squad.m_Collider = AddTouchTarget(object);
                 squad.m_Color = color.m_ItemColor;
                 squad.m_LinkColorsSO = colors;
@@ -131,17 +140,20 @@ Template SquadTemplate(const LinkColorsSO::LinkColorData& color, const Template&
 Template CommanderTemplate() {
     return {"Commander", [](SceneObject& object) {
                 auto& commander = object.Add<CharacterPlayer>();
-                AddFigure(commander, "commander");
+                AddFigure(commander, "commander", c_CommanderScale);
                 commander.m_Collider = AddTouchTarget(object, c_CommanderTouchRadius, c_CommanderTouchHeight);
             }};
 }
 
 // Returns the label, whose parent is the face.
 WorldLabel& AddGateFace(SceneObject& gate, const std::string& model, const std::string& text) {
-    const ModelRenderer& arch = AddModel(gate, model);
+    SceneObject& face = gate.AddChild("Face");
+    const ModelRenderer& arch = AddModel(face, model, c_Zero, c_GateScale);
     AddShadow(arch.Object(), {1, 0.7f});
-    const float fontSize = text.size() > 2 ? 0.44f : 0.58f;
-    return AddLabel(arch.Object(), text, arch.GetModel()->NodePosition("Label"), fontSize);
+    const float fontSize = text.size() > 2 ? 0.41f : 0.54f;
+    WorldLabel& label = AddLabel(face, text, arch.GetModel()->NodePosition("Label") * c_GateScale, fontSize);
+    label.m_Lift = c_GateLabelLift;
+    return label;
 }
 
 template <class Gate>

@@ -3,9 +3,11 @@
 #include "Game/Core/Level/LevelObject.h"
 #include "Game/Pelloran/Core/ChainManager.h"
 #include "Game/Pelloran/Core/LinkManager.h"
+#include "Scenes/Battle/ArchedLine.h"
 #include "Scenes/Battle/CommanderMarker.h"
 #include "Scenes/Battle/Scenery.h"
 #include "Scenes/Battle/Siege.h"
+#include "Scenes/Palette.h"
 
 using namespace Velmora::Core;
 
@@ -43,12 +45,13 @@ GridManager& BuildBoard(SceneObject& root, const BattleLevel& level, const Battl
 }
 
 void BuildLink(GridManager& board, const BattleTemplates& templates, Ref<PulsingTextUIFX> counter) {
-    auto& line = board.Object().AddChild("LinkLine").Add<LineRenderer>();
+    auto& line = board.Object().AddChild("LinkLine").Add<ArchedLine>();
     line.Object().SetLocalRotation(Euler(90, 0, 0));
-    line.m_Width = 0.18f;
-    line.m_EdgeWidth = 0.04f;
-    line.m_EdgeColor = c_White;
-    line.m_IsOnTop = true;
+    line.m_Width = 0.19f;
+    line.m_EdgeWidth = 0.045f;
+    line.m_EdgeColor = Palette::c_Ink;
+    line.m_RiseAtPoints = 0.5f;
+    line.m_RiseBetween = 1.6f;
 
     auto& link = board.Object().Add<LinkManager>();
     link.m_LineRenderer = line;

@@ -9,11 +9,12 @@ using namespace Stage;
 
 namespace {
 
-constexpr Paint c_Meadow{Palette::c_Grass, Color::Hex(0x7563AE)};
-constexpr Paint c_DarkMeadow{Palette::c_DarkGrass, Color::Hex(0x6957A2)};
-constexpr Paint c_TroddenEdge{Color::Hex(0xB9DC80), Color::Hex(0x8470B6)};
-constexpr Paint c_Trodden{Color::Hex(0xE3D49C), Color::Hex(0x9A83BE)};
-constexpr Paint c_SlabShade{Color::Hex(0x74B556), Color::Hex(0x564690)};
+constexpr Paint c_Meadow{Palette::c_Grass, Color::Hex(0x564CA3)};
+constexpr Paint c_DarkMeadow{Palette::c_DarkGrass, Color::Hex(0x4C4397)};
+constexpr Paint c_TroddenEdge{Color::Hex(0xB9DC80), Color::Hex(0x8B6FB4)};
+// Torchlit at dusk, or the enemy's purple would be lost on the violet ground.
+constexpr Paint c_Trodden{Color::Hex(0xEBD9A0), Color::Hex(0xE2B9A2)};
+constexpr Paint c_SlabShade{Color::Hex(0x74B556), Color::Hex(0x3A337C)};
 constexpr Paint c_Grout{Color::Hex(0xB89560), Color::Hex(0x6E5A80)};
 
 constexpr float c_GroundSize = 80;
@@ -37,20 +38,25 @@ constexpr Spot c_Trees[] = {
 };
 constexpr Spot c_BushesAndRocks[] = {
     {{0.17f, 0.235f}, 0.9f}, {{0.02f, 0.285f}, 1},    {{0.03f, 0.44f}, 0.9f}, {{0.05f, 0.58f}, 1},
-    {{0.02f, 0.72f}, 1},     {{0.04f, 0.93f}, 1.15f}, {{-0.08f, 0.44f}, 1},   {{-0.07f, 0.64f}, 0.9f},
+    {{0.02f, 0.72f}, 1},     {{0.03f, 0.915f}, 1.1f}, {{-0.08f, 0.44f}, 1},   {{-0.07f, 0.64f}, 0.9f},
     {{-0.09f, 0.86f}, 1},    {{0.27f, 1.06f}, 1.1f},
 };
 constexpr Spot c_Plants[] = {
-    {{0.1f, 0.36f}},  {{0.21f, 0.19f}}, {{0.03f, 0.38f}}, {{0.33f, 0.07f}},  {{0.07f, 0.5f}}, {{0.06f, 0.66f}},
-    {{0.05f, 0.8f}},  {{0.14f, 0.9f}},  {{0.18f, 0.97f}}, {{0.38f, 0.98f}},  {{0.42f, 1.1f}}, {{0.15f, 1.04f}},
-    {{0.3f, 0.885f}}, {{0.12f, 0.28f}}, {{-0.05f, 0.3f}}, {{-0.04f, 0.79f}},
+    {{0.1f, 0.36f}},  {{0.21f, 0.19f}}, {{0.03f, 0.38f}}, {{0.33f, 0.07f}}, {{0.07f, 0.5f}},
+    {{0.06f, 0.66f}}, {{0.05f, 0.8f}},  {{0.1f, 0.875f}}, {{0.2f, 0.46f}},  {{0.3f, 0.83f}},
+    {{0.42f, 1.02f}}, {{0.15f, 1.01f}}, {{0.12f, 0.28f}}, {{-0.05f, 0.3f}}, {{-0.04f, 0.79f}},
 };
 constexpr Spot c_Patches[] = {
     {{0.05f, 0.2f}, 3.2f}, {{0.25f, 0.02f}, 3.6f}, {{-0.05f, 0.55f}, 3}, {{0.08f, 0.94f}, 2.6f}, {{0.35f, 1.1f}, 3},
 };
 constexpr Vec2 c_Fence{0.045f, 0.335f};
 constexpr Vec2 c_Standard{0.145f, 0.315f};
-constexpr Vec2 c_Yard{0.5f, 0.3f};
+constexpr Vec2 c_Yard{0.5f, 0.305f};
+constexpr Vec2 c_YardSize{7.2f, 3.3f};
+constexpr float c_RoadWidth = 2.8f;
+// Its round ends lie under the slab and the yard.
+constexpr float c_RoadOverlap = 1.7f;
+constexpr float c_VergeWidth = 0.45f;
 constexpr float c_Play = 0.012f;
 
 class SceneryBuilder {
@@ -74,9 +80,17 @@ private:
         auto& solid = m_Root.AddChild("Ground").Add<BoxCollider>(Vec3(c_GroundSize, 2, c_GroundSize));
         solid.Object().SetLocalPosition(c_Up * (c_GrassHeight - 1));
 
-        const Vec2 yard = Vec2(6.2f, 3) * m_Framing.SceneryScale();
-        Coat("patch", m_Framing.GrassAt(c_Yard), yard * 1.16f, 2, c_TroddenEdge);
-        Coat("patch", m_Framing.GrassAt(c_Yard), yard, 3, c_Trodden);
+        const float scale = m_Framing.SceneryScale();
+        const Vec3 yard = m_Framing.GrassAt(c_Yard);
+        Trodden(yard, c_YardSize * scale);
+        // A road leads from there to the slab, however short the board is.
+        const float slab = m_Framing.SlabReach().y;
+        Trodden({0, 0, (yard.z + slab) / 2}, {c_RoadWidth * scale, c_RoadOverlap * (yard.z - slab)});
+    }
+
+    void Trodden(Vec3 centre, Vec2 size) {
+        Coat("patch", centre, size + c_VergeWidth * m_Framing.SceneryScale(), 2, c_TroddenEdge);
+        Coat("patch", centre, size, 3, c_Trodden);
     }
 
     void Slab() {

@@ -19,10 +19,11 @@ namespace {
 // Places on the screen.
 constexpr Vec2 c_CastleGate{0.5f, 0.305f};
 // Just clear of the level's title.
-constexpr Vec2 c_Banner{0.5f, 0.132f};
+constexpr Vec2 c_Banner{0.5f, 0.114f};
+constexpr Vec2 c_LargeBanner{0.5f, 0.124f};
 constexpr Vec2 c_TowerBesideCastle{0.165f, 0.25f};
-constexpr Vec2 c_TowerAlone{0.5f, 0.25f};
-constexpr Vec2 c_Tents[] = {{0.3f, 0.255f}, {0.7f, 0.255f}, {0.37f, 0.175f}, {0.63f, 0.175f}};
+constexpr Vec2 c_TowerAlone{0.5f, 0.255f};
+constexpr Vec2 c_Tents[] = {{0.27f, 0.262f}, {0.73f, 0.262f}, {0.35f, 0.18f}, {0.65f, 0.18f}};
 constexpr float c_FrontRank = 0.345f;
 constexpr float c_RankSpacing = 0.022f;
 constexpr float c_FileSpacing = 0.125f;
@@ -33,6 +34,18 @@ constexpr float c_FootSoldierScale = 0.88f;
 // The citadel is taller, and would reach under the level's title at full size.
 constexpr float c_CitadelScale = 0.92f;
 constexpr float c_LandingMargin = 0.3f;
+
+struct Sign {
+    const char* sprite;
+    float width;
+    float fontSize;
+};
+
+constexpr Sign c_CastleBanner{"castle_banner", 1.6f, 0.6f};
+constexpr Sign c_CitadelBanner{"citadel_banner", 2.15f, 0.72f};
+constexpr Sign c_SoldierBadge{"badge", 0.56f, 0.39f};
+// At his feet, where it hides neither the castle nor the rank behind him.
+constexpr Vec3 c_BadgePosition{0, 0, -0.34f};
 
 EnemyArcher& AddArcher(SceneObject& parent, Vec3 position) {
     const ModelRenderer& figure = AddModel(parent, "archer", position);
@@ -51,9 +64,9 @@ EnemyArcher& AddArcher(SceneObject& parent, Vec3 position) {
 }
 
 void AddArcherTower(SceneObject& parent, Vec3 position, float scale) {
-    const ModelRenderer& tower = AddModel(parent, "stand", position, scale);
-    AddShadow(tower.Object(), Vec2(1.6f), c_GrassHeight);
-    AddArcher(tower.Object(), c_Up * tower.GetModel()->Bounds().max.y);
+    const ModelRenderer& tower = AddModel(parent, "watchtower", position, scale);
+    AddShadow(tower.Object(), Vec2(1.9f), c_GrassHeight);
+    AddArcher(tower.Object(), tower.GetModel()->NodePosition("Archer"));
 }
 
 // Where there is no castle.
@@ -64,15 +77,18 @@ void AddCamp(SceneObject& parent, const Framing& framing) {
     }
 }
 
-WorldLabel& AddBanner(SceneObject& castle, Vec3 position, int health) {
-    // The cloth comes first, so that the number is drawn over it, and then hangs below the label to shrink with it.
-    auto& cloth = castle.AddChild("Banner").Add<Billboard>();
-    cloth.m_Sprite = Sprite::Load("castle_banner");
-    cloth.m_Size = cloth.m_Sprite->size / 125.0f;
-    cloth.m_IsOnTop = true;
+// An enemy's health on a picture, both of which nothing in the world hides.
+WorldLabel& AddHealthSign(SceneObject& enemy, int health, Vec3 position, const Sign& sign) {
+    // The picture comes first, so that the number is drawn over it, and then hangs below the label to shrink with
+    // it.
+    auto& picture = enemy.AddChild("Sign").Add<Billboard>();
+    picture.m_Sprite = Sprite::Load(sign.sprite);
+    picture.m_Size = picture.m_Sprite->size * (sign.width / picture.m_Sprite->size.x);
+    picture.m_IsOnTop = true;
 
-    WorldLabel& label = AddLabel(castle, std::to_string(health), position, 0.66f);
-    cloth.Object().SetParent(&label.Object(), false);
+    WorldLabel& label = AddLabel(enemy, std::to_string(health), position, sign.fontSize);
+    label.m_IsOnTop = true;
+    picture.Object().SetParent(&label.Object(), false);
     return label;
 }
 
@@ -94,9 +110,10 @@ void AddRuins(Enemy_Castle& castle, const Model& pieces, const Dusk& dusk) {
 }
 
 void AddCastle(SceneObject& enemies, const BattleLevel& level, const Framing& framing, const Dusk& dusk) {
-    const std::string name = level.castle->isCitadel ? "castle_boss" : "castle";
+    const bool isCitadel = level.castle->isCitadel;
+    const std::string name = isCitadel ? "castle_boss" : "castle";
     const Model& model = *Model::Load(name);
-    const float scale = framing.SceneryScale() * (level.castle->isCitadel ? c_CitadelScale : 1);
+    const float scale = framing.SceneryScale() * (isCitadel ? c_CitadelScale : 1);
     const Vec3 size = model.Bounds().Size();
 
     SceneObject& object = enemies.AddChild("Castle");
@@ -108,8 +125,10 @@ void AddCastle(SceneObject& enemies, const BattleLevel& level, const Framing& fr
     castle.m_Health = level.castle->health;
     castle.m_ExplosionForce = 100 * std::sqrt(scale);
     castle.m_DebrisDuration = 2.5f;
-    const Vec3 banner = framing.PointAt(c_Banner, object.ToWorld(model.NodePosition("Banner")).y);
-    castle.m_HealthText = AddBanner(object, object.ToLocal(banner), castle.m_Health);
+    const Vec3 banner =
+        framing.PointAt(isCitadel ? c_LargeBanner : c_Banner, object.ToWorld(model.NodePosition("Banner")).y);
+    castle.m_HealthText = AddHealthSign(object, castle.m_Health, object.ToLocal(banner),
+                                        isCitadel ? c_CitadelBanner : c_CastleBanner);
     if (level.isArcherOnWall) castle.m_Archer = AddArcher(object, model.NodePosition("Archer"));
 
     ModelRenderer& walls = AddModel(object, name);
@@ -128,7 +147,8 @@ void AddFootSoldier(SceneObject& enemies, int health, Vec3 position, float scale
     soldier.m_Health = health;
     soldier.m_DestroyedParticle = blast;
     soldier.m_Color = Palette::c_Enemy;
-    if (health > 1) object.Add<HealthTag>().m_Label = AddLabel(object, std::to_string(health), c_Up * 1.25f, 0.48f);
+    if (health > 1)
+        object.Add<HealthTag>().m_Label = AddHealthSign(object, health, c_BadgePosition, c_SoldierBadge);
 }
 
 // Centred before the gate; a second rank stands in the gaps of the first.

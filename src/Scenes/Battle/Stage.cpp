@@ -6,6 +6,5 @@ WorldLabel& Stage::AddLabel(SceneObject& parent, std::string_view text, Vec3 pos
     auto& label = object.Add<WorldLabel>();
     label.SetText(text);
     label.m_FontSize = fontSize;
-    label.m_IsOnTop = true;
     return label;
 }

@@ -17,7 +17,6 @@ inline constexpr int c_TouchLayer = 8;
 inline constexpr int c_SoldierLayer = 9;
 inline constexpr int c_DebrisLayer = 10;
 
-// A new child whose text nothing in the world hides.
 WorldLabel& AddLabel(SceneObject& parent, std::string_view text, Vec3 position, float fontSize);
 
 }  // namespace Stage

@@ -2,7 +2,6 @@
 #include "Engine/Input/InputQueue.h"
 #include "Game/SDKs/AdManager.h"
 #include "Scenes/GameScene.h"
-#include "Scenes/Palette.h"
 
 using LinkTest = BattleFixture;
 
@@ -56,8 +55,10 @@ TEST_F(LinkTest, TheLineChangesColourAfterAGemAndEndsAtTheFinger) {
 
     Drag(PointOf("f1"));
     EXPECT_NE(line.m_Material.shading, Shading::Rainbow);
-    const std::vector<LineRenderer::ColorKey> keys{
-        {Palette::c_RedSquad, 0}, {Palette::c_RedSquad, 4 / 5.5f}, {Palette::c_BlueSquad, 1}};
+    const Color red = Links().m_LinkColorsSO->GetLinkColor(ItemColor::red);
+    const Color blue = Links().m_LinkColorsSO->GetLinkColor(ItemColor::blue);
+    EXPECT_NE(red, blue);
+    const std::vector<LineRenderer::ColorKey> keys{{red, 0}, {red, 4 / 5.5f}, {blue, 1}};
     EXPECT_EQ(line.m_Colors, keys);
 
     const Vec3 last = Cell("f1").Object().Position();

@@ -7,7 +7,7 @@ import numpy as np
 from .mesh import Mesh, join
 from .model import Material, Model, Pose, prop, wave
 from .palette import (
-    BLUE, CREAM, GATE_ADD, GATE_HIDDEN, GATE_MULTIPLY, GATE_SUBTRACT, GREEN, ORANGE, RED, SLAB,
+    BLUE, CREAM, GATE_ADD, GATE_HIDDEN, GATE_MULTIPLY, GATE_SUBTRACT, GREEN, INK, ORANGE, RED, SLAB,
     WHITE, darker, lighter, mix, rgb,
 )
 from .scenery import stone
@@ -17,6 +17,7 @@ from .shapes import (
 
 TILE = Material("Tile")
 RIM = Material("Slab", tuple(SLAB))
+FACETS = Material("Facets", unlit=True)
 
 GATE_LEAN = 36
 # Distance outward from the tiles, height and brightness of each edge of the rim's moulding.
@@ -72,15 +73,18 @@ def gem():
         top, next_top = corner(0.22, 0.23, i + 0.5), corner(0.22, 0.23, i + 1.5)
         between = mix(hue, hues[(i + 1) % 8], 0.5)
         facets += [
-            Mesh([(0, -0.42, 0), left, right], None, lighter(hues[(i + 3) % 8], 0.05)),
-            Mesh([left, top, right], None, lighter(hue, 0.08)),
-            Mesh([right, top, next_top], None, lighter(between, 0.2)),
-            Mesh([top, (0, 0.24, 0), next_top], None, lighter(between, 0.75 - 0.35 * (i % 2))),
+            Mesh([(0, -0.42, 0), left, right], None, darker(hues[(i + 3) % 8], 0.15)),
+            Mesh([left, top, right], None, hue),
+            Mesh([right, top, next_top], None, lighter(between, 0.3)),
+            Mesh([top, (0, 0.24, 0), next_top], None, lighter(between, 0.8 - 0.45 * (i % 2))),
         ]
+    jewel = join(facets).scale(1.02, 1.1, 1.02)
+    # A larger copy, inside out, shows as a dark edge that sets the gem off against the pale tiles.
+    edge = jewel.scale(1.1, 1.16, 1.1).paint(INK).flipped()
     model = (
         Model("gem")
-        .add("Hover", at=(0, 0.46, -0.12), turn=(24, 0, 0))
-        .add("Gem", join(facets), "Hover")
+        .add("Hover", at=(0, 0.52, -0.2), turn=(32, 0, 0))
+        .add("Gem", {FACETS: jewel + edge}, "Hover")
     )
     return model.clip("Idle", 4, hovering)
 

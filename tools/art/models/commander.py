@@ -4,10 +4,11 @@ import numpy as np
 
 from . import figures
 from .model import Model, Pose, eased, hop, stretch, wave
-from .palette import BLUSH, DEEP_GOLD, GOLD, RED, ROYAL, SKIN, WHITE, darker, lighter, mix
-from .shapes import ball, boss, cos, lathe, loft, lozenge, meridian, oval, sin, tube
+from .palette import BLUSH, DEEP_GOLD, GOLD, INK, RED, ROYAL, SKIN, WHITE, darker, lighter, mix
+from .shapes import ball, boss, cos, lathe, loft, lozenge, lying, meridian, oval, plate, sin, star, tube
 
 SIZE = 1.18
+PLINTH_RAYS = 12
 HAIR = mix(WHITE, ROYAL, 0.04)
 
 
@@ -88,6 +89,14 @@ def cape():
     ]
     cloth = loft(rows, [GOLD, ROYAL, lighter(ROYAL, 0.08)], closed=False).smooth()
     return cloth + cloth.flipped().shade(0.3)
+
+
+def plinth():
+    """A dark disc in a golden sun, by which he is found at a glance on a full board."""
+    sun = boss(star(0.66, 0.54, PLINTH_RAYS), 0, mix(GOLD, DEEP_GOLD, 0.5))
+    ring = plate(oval(0.54, 0.54, 16), lighter(GOLD)).move(z=-0.006)
+    field = plate(oval(0.46, 0.46, 16), mix(INK, ROYAL, 0.2)).move(z=-0.012)
+    return lying(sun + ring + field).move(y=0.04)
 
 
 def idle(t):
@@ -176,6 +185,7 @@ def models():
     )
     model.add("SwordArm", sword_arm().scale(SIZE), "Body", (-0.2 * SIZE, 0.36 * SIZE, 0))
     model.add("Cape", cape().scale(SIZE), "Body", (0, 0.46 * SIZE, 0.02))
+    model.add("Plinth", plinth())
     model.clip("Idle", 2.0, idle)
     model.clip("Selected", 0.8, selected)
     model.clip("Run", 0.44, run)

@@ -8,10 +8,10 @@ from . import flags
 from .mesh import join
 from .model import FLAME, PAINT, Material, Pose, prop, stretch, wave
 from .palette import (
-    CREAM, DARK_WOOD, GOLD, GRASS, INK, IRON, LEAVES, PINE, RED, ROCK, ROYAL, WHITE, WOOD, darker,
-    lighter, mix, rgb,
+    CREAM, DARK_WOOD, GOLD, GRASS, INK, IRON, LEAVES, PINE, PURPLE, RED, ROCK, ROYAL, WHITE, WOOD,
+    darker, lighter, mix, rgb,
 )
-from .shapes import DOWN, UP, ball, block, boss, box, cos, lathe, loft, oval, plate, sin, star
+from .shapes import DOWN, UP, ball, block, boss, box, cos, lathe, loft, oval, plate, sin, star, tube
 
 # Foliage is tinted by its material; its vertex colours only run from cool shade to warm sun.
 LEAF_SHADE, LEAF_SUN = np.array([0.5, 0.68, 0.78]), WHITE
@@ -135,7 +135,7 @@ def tent():
     step = 360 / sides
 
     def stripe(i):
-        colour, arc = (CREAM, ROYAL)[i % 2], ((i - 0.5) * step, (i + 0.5) * step)
+        colour, arc = (CREAM, PURPLE)[i % 2], ((i - 0.5) * step, (i + 0.5) * step)
         wall = lathe([(0.56, 0), (0.46, 0.68)], 1, colour, arc).shade(0.3)
         return wall + lathe(
             [(0.53, 0.6), (0.53, 0.69), (0.23, 0.95), (0, 1.32)], 1, [GOLD, colour, colour], arc, 35
@@ -147,6 +147,23 @@ def tent():
         "tent",
         join(map(stripe, range(sides))) + door + flags.pole(0.4, 0.018).move(y=1.25) + pennant,
     )
+
+
+def watchtower():
+    """Open to the sky, since a roof would hide the archer from the camera."""
+    deck = 1.45
+    leg = tube([(0.56, 0), (0.38, deck)], 0.085, 4, DARK_WOOD).shade(0.4).turn(y=45).scale(1.3, 1, 1.3)
+    brace = tube([(-0.47, 0.14), (0.38, 1.05)], 0.04, 4, WOOD).move(z=-0.47).paired()
+    floor = box(1.16, 0.14, 1.16, lighter(WOOD, 0.3)).without(DOWN).move(y=deck - 0.07)
+    post = block(0.16, 0.36, 0.16, DARK_WOOD).move(0.54, deck - 0.08, -0.54)
+    rail = box(1, 0.2, 0.07, WOOD).without(DOWN).move(0, deck + 0.08, -0.55)
+    swallowtail = [(0, -0.34), (0.25, -0.5), (0.25, 0), (-0.25, 0), (-0.25, -0.5)]
+    hanging = plate(swallowtail, lighter(PURPLE, 0.14)) + boss(star(0.14, 0.065), 0.03, GOLD).move(
+        0, -0.18, -0.005
+    )
+    frame = (leg + post + rail).around(4) + brace + floor
+    model = prop("watchtower", frame + hanging.turn(x=16).move(0, deck + 0.16, -0.6))
+    return model.add("Archer", at=(0, deck, 0))
 
 
 def torch():
@@ -195,6 +212,7 @@ def models():
         flag(),
         flowers(),
         tent(),
+        watchtower(),
         torch(),
         cloud(),
         hill(),

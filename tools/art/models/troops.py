@@ -5,8 +5,8 @@ import numpy as np
 from . import figures
 from .figures import dome, shaft, worn
 from .model import Model, Pose, eased, hop, stretch
-from .palette import BLUE, GOLD, GREEN, ORANGE, RED, SKIN, STEEL, WOOD, darker, lighter, mix
-from .shapes import box, cos, facing_player, lathe, loft, lozenge, oval, sin, tube
+from .palette import BLUE, CREAM, GOLD, GREEN, ORANGE, RED, SKIN, STEEL, WOOD, darker, lighter, mix
+from .shapes import UP, boss, box, cos, facing_player, lathe, loft, lozenge, oval, plate, sin, tube
 
 HEAD_SCALE = (0.27, 0.245, 0.245)
 CROWD_SIZE = 0.6
@@ -38,7 +38,11 @@ def hood(fine):
         profile, colours = [(0, -1.15), (0.95, -0.65), (1.18, 0.15), (0.86, 0.66)], GREEN
         tip = tube([(0, 0.55), (0.08, 1.2), (0.7, 1.6)], [0.8, 0.38, 0], 5)
     cowl = facing_player(lathe(profile, 12 if fine else 9, colours, crease=80)).scale(1.04, 1, 1)
-    return cowl.turn(x=-9).shade(0.35) + tip.fade(GREEN, lighter(GREEN, 0.2)).turn(x=8)
+    # From behind, as a charge is seen, the feather is all that tells a hood from a bush.
+    quill = [(0, 0), (0.3, 0.6), (0, 1.25), (-0.3, 0.6)]
+    feather = plate(quill).fade(GOLD, CREAM).two_sided().turn(z=32).move(-0.5, 0.7, 0.1)
+    peak = tip.fade(GREEN, lighter(GREEN, 0.35)).turn(x=8)
+    return cowl.turn(x=-9).shade(0.35) + peak + feather.lit_as(UP)
 
 
 def horned_helmet(fine):
@@ -131,7 +135,8 @@ def soldier(name, colour, helmet):
     head = (figures.face(False) + helmet(False)).scale(*HEAD_SCALE).turn(x=25).move(0, 0.6, 0.01)
     hands = lozenge(oval(0.075, 0.075, 4), 0.075, SKIN).smooth().move(0.23, 0.26, -0.12).paired()
     sword = figures.sword(False).turn(x=-10, z=14).move(-0.25, 0.29, -0.14)
-    body = figures.tunic(colour, False) + head + hands + sword
+    pack = boss(oval(0.15, 0.13, 6), 0.08, WOOD).turn(x=25).turn(y=180).move(0, 0.26, 0.25)
+    body = figures.tunic(colour, False) + head + hands + sword + pack
     model = Model(f"soldier_{name}")
     figures.assemble(model, body, None, figures.boot(fine=False), CROWD_SIZE)
     model.clip("Idle", 1.4, headless(figures.breathing))
