@@ -6,6 +6,7 @@
 namespace {
 // Well into the levels that are drawn from the loop.
 constexpr int c_LastStartLevel = 60;
+constexpr int c_MostStartCoins = 800;
 constexpr double c_SecondsPerMinute = 60;
 }  // namespace
 
@@ -18,6 +19,7 @@ Figures MonkeyPlay(Options& options) {
     // Inverted, so that the game does not roll the same numbers. Early levels, with their hints, are likelier.
     RandomStream dice(~setup.seed);
     setup.level = dice.Range(1, dice.Range(1, c_LastStartLevel + 2));
+    setup.coins = dice.Range(0, c_MostStartCoins);
     HeadlessRun run(setup);
     run.Frames();
     Monkey monkey(run, dice);

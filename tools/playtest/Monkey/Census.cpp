@@ -1,5 +1,6 @@
 #include "playtest/Monkey/Census.h"
 
+#include "Engine/Audio/AudioSource.h"
 #include "Engine/Motion/TweenPlayer.h"
 #include "Engine/Runtime.h"
 #include "Game/Core/Pooling/PoolScript.h"
@@ -31,7 +32,8 @@ size_t ObjectsOfEvery() {
 
 // A copy that was never given back to the pool is not among them.
 size_t SpareObjects() {
-    size_t count = ObjectsOfEvery<RisingTextUIFX>() + ObjectsOfEvery<InGameMessageItem>();
+    size_t count =
+        ObjectsOfEvery<RisingTextUIFX>() + ObjectsOfEvery<InGameMessageItem>() + ObjectsOfEvery<AudioSource>();
     for (const auto& entry : PoolScript::Instance()->SpawnDetailsList) {
         for (const auto& copy : entry.PooledObjects) count += copy && !copy->IsActiveSelf() ? TreeSize(*copy) : 0;
     }

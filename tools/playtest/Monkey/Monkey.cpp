@@ -22,7 +22,7 @@ constexpr double c_Rest = 6;
 constexpr double c_BetweenRests = 90;
 
 constexpr int c_LongestFit = 25;
-constexpr float c_LeavingChance = 0.1f;
+constexpr float c_HighestLeavingChance = 0.7f;
 constexpr float c_MoodChance = 0.1f;
 // Long enough for the board to settle and be checked.
 constexpr float c_StaringChance = 0.3f;
@@ -53,7 +53,8 @@ Monkey::Monkey(HeadlessRun& run, RandomStream dice)
     : m_Dice(dice),
       m_Watch(run, m_Dice),
       m_Hands(m_Watch, m_Dice),
-      m_IsBattle(run.Setup().scene == SceneKind::Battle) {
+      m_IsBattle(run.Setup().scene == SceneKind::Battle),
+      m_LeavingChance(c_HighestLeavingChance * std::pow(m_Dice.Value(), 3.0f)) {
     // Players do not have it, and a seed must give the same game in every build.
     m_Watch.Game().m_VMRProjectDebugger->Object().SetActive(false);
     // With full lives there would be no refill to tap.
@@ -74,7 +75,7 @@ void Monkey::PlayUntil(double gameTime) {
 }
 
 void Monkey::HaveAFit() {
-    const bool mayLeaveLevel = Chance(c_LeavingChance);
+    const bool mayLeaveLevel = Chance(m_LeavingChance);
     // A fit may start at any moment of the move before it, or of the win or the loss that follows.
     m_Watch.Play(m_Dice.Value() * m_Dice.Range(0.0f, 9.0f));
     for (int acts = m_Dice.Range(0, c_LongestFit); acts > 0; --acts) m_Hands.MakeMischief(mayLeaveLevel);

@@ -39,6 +39,8 @@ private:
     Hands m_Hands;
     Census m_Census;
     bool m_IsBattle;
+    // How many fits may reach for Home and restart. Most monkeys are patient enough to finish levels.
+    float m_LeavingChance;
     // A monkey that thinks wins, and one that does not loses.
     bool m_IsThinking = false;
 };

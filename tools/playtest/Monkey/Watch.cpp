@@ -33,6 +33,7 @@ void Watch::Frame() {
     CheckPlacements();
     m_Ledger.Check();
     m_BoardWatch.Check(m_Game);
+    m_PanelWatch.Check(m_Game);
 }
 
 void Watch::Play(double gameSeconds) {

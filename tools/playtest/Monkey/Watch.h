@@ -5,6 +5,7 @@
 #include "Engine/Render/DrawList.h"
 #include "playtest/Monkey/BoardWatch.h"
 #include "playtest/Monkey/Ledger.h"
+#include "playtest/Monkey/PanelWatch.h"
 #include "playtest/Play/HeadlessRun.h"
 
 class Watch {
@@ -27,6 +28,7 @@ private:
     Velmora::Core::GameManager& m_Game = HeadlessRun::Game();
     Ledger m_Ledger;
     BoardWatch m_BoardWatch;
+    PanelWatch m_PanelWatch;
     DrawList m_DrawList;
     float m_Pace = 1.0f / HeadlessRun::c_FrameRate;
 };
