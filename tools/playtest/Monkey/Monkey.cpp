@@ -15,6 +15,8 @@ using namespace Velmora::Core;
 
 namespace {
 
+using State = GameManager::GameState;
+
 // In seconds of game time.
 constexpr double c_Patience = 15;
 constexpr double c_Glance = 0.2;
@@ -23,6 +25,7 @@ constexpr double c_BetweenRests = 90;
 
 constexpr int c_LongestFit = 25;
 constexpr float c_HighestLeavingChance = 0.7f;
+constexpr float c_BadLoserChance = 0.5f;
 constexpr float c_MoodChance = 0.1f;
 // Long enough for the board to settle and be checked.
 constexpr float c_StaringChance = 0.3f;
@@ -75,10 +78,14 @@ void Monkey::PlayUntil(double gameTime) {
 }
 
 void Monkey::HaveAFit() {
-    const bool mayLeaveLevel = Chance(m_LeavingChance);
+    const bool isRestless = Chance(m_LeavingChance);
+    const bool isBadLoser = Chance(c_BadLoserChance);
     // A fit may start at any moment of the move before it, or of the win or the loss that follows.
     m_Watch.Play(m_Dice.Value() * m_Dice.Range(0.0f, 9.0f));
-    for (int acts = m_Dice.Range(0, c_LongestFit); acts > 0; --acts) m_Hands.MakeMischief(mayLeaveLevel);
+    for (int acts = m_Dice.Range(0, c_LongestFit); acts > 0; --acts) {
+        const State state = m_Watch.Game().GetGameState();
+        m_Hands.MakeMischief(isRestless || state == State::Win || (state == State::Fail && isBadLoser));
+    }
     m_Hands.CalmDown();
     if (Chance(c_StaringChance)) m_Watch.Play(c_Stare);
 }
@@ -98,7 +105,7 @@ void Monkey::Pursue(std::string_view goal, bool (Monkey::*attempt)()) {
         if (const auto way = WayOn(tried)) {
             m_Hands.Tap(way->name, way->middle);
             if (tried.insert(way->name).second) deadline = Time::Now() + c_Patience;
-        } else if (m_Watch.Game().GetGameState() == GameManager::GameState::Started && (this->*attempt)()) {
+        } else if (m_Watch.Game().GetGameState() == State::Started && (this->*attempt)()) {
             return;
         }
     }

@@ -29,9 +29,12 @@ void PanelWatch::Check(const GameManager& game) {
 }
 
 void PanelWatch::Check(const SceneObject& panel, bool belongs) {
-    double& lastRight = m_LastRight[panel.Name()];
-    if (belongs || !panel.IsActive()) lastRight = Time::Now();
-    if (Time::Now() - lastRight > c_TimeToClose) {
-        throw std::runtime_error(fmt::format("{} stays up where it does not belong", panel.Name()));
+    double& mayShowUntil = m_MayShowUntil[panel.Name()];
+    if (!panel.IsActive()) {
+        mayShowUntil = 0;
+    } else if (belongs) {
+        mayShowUntil = Time::Now() + c_TimeToClose;
+    } else if (Time::Now() > mayShowUntil) {
+        throw std::runtime_error(fmt::format("{} shows where it does not belong", panel.Name()));
     }
 }

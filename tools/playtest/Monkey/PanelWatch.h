@@ -1,4 +1,4 @@
-// Checks that no panel stays up where it does not belong, such as a win panel over the menu. Its buttons would pass
+// Checks that no panel shows where it does not belong, such as a win panel over the menu. Its buttons would pass
 // for a way on.
 #pragma once
 
@@ -14,6 +14,6 @@ public:
 private:
     void Check(const SceneObject& panel, bool belongs);
 
-    // When each panel was last either hidden or in its place.
-    std::map<std::string, double> m_LastRight;
+    // By name. A panel that belonged a moment ago may still be closing.
+    std::map<std::string, double> m_MayShowUntil;
 };
