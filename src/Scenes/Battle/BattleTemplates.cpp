@@ -9,6 +9,7 @@
 #include "Scenes/Battle/BattleParticles.h"
 #include "Scenes/Battle/CheckeredCell.h"
 #include "Scenes/Battle/Stage.h"
+#include "Scenes/Battle/TurnedByPlace.h"
 #include "Scenes/Palette.h"
 
 using namespace Stage;
@@ -40,8 +41,8 @@ constexpr float c_RecruitScale = 1.25f;
 
 // A gate swells while it is linked, and must not cover its neighbours then.
 constexpr float c_GateScale = 0.92f;
-// Clears the arch and the helmet in front of it.
-constexpr float c_GateLabelLift = 0.45f;
+// Clears the arch, the link and the helmet in front of it.
+constexpr float c_GateLabelLift = 0.6f;
 
 constexpr int c_SoldiersPerColor = 24;
 constexpr int c_Blasts = 24;
@@ -181,7 +182,7 @@ Template GemTemplate() {
 Template BoulderTemplate() {
     return {"Boulder", [](SceneObject& object) {
                 object.Add<Obstacle>();
-                AddModel(object, "boulder");
+                AddModel(object, "boulder").Object().Add<TurnedByPlace>();
                 AddShadow(object, Vec2(1.1f));
             }};
 }

@@ -50,8 +50,8 @@ void BuildLink(GridManager& board, const BattleTemplates& templates, Ref<Pulsing
     line.m_Width = 0.19f;
     line.m_EdgeWidth = 0.045f;
     line.m_EdgeColor = Palette::c_Ink;
-    line.m_RiseAtPoints = 0.5f;
-    line.m_RiseBetween = 1.6f;
+    line.m_RiseAtPoints = 0.42f;
+    line.m_RiseBetween = 1.3f;
 
     auto& link = board.Object().Add<LinkManager>();
     link.m_LineRenderer = line;

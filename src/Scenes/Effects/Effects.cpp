@@ -6,6 +6,7 @@
 #include "Game/Effects/InGameMessage/InGameMessageManager.h"
 #include "Game/Effects/RisingTextPanel.h"
 #include "Scenes/Effects/FrontPlaneLens.h"
+#include "Scenes/Effects/LeanToCamera.h"
 #include "Scenes/Interface/Widgets.h"
 
 using namespace Widgets;
@@ -156,8 +157,7 @@ Template FlyingItemTemplate(std::string name, const std::string& model) {
                 SceneObject& body = object.AddChild("Body");
                 body.Add<FloatingIconAnimationController>().m_AutoStart = true;
                 SceneObject& look = body.AddChild("Model");
-                // Nearly flat, so that a camera that looks down sees its face for most of a turn.
-                look.SetLocalRotation(Euler(62, 0, 0));
+                look.Add<LeanToCamera>();
                 look.Add<ModelRenderer>(Model::Load(model));
             }};
 }

@@ -158,6 +158,8 @@ PricedButton PriceButton(SceneObject& parent, std::string name, std::string_view
     auto& ground = tag.object.Require<Image>();
     ground.m_Sprite = Sprite::Load("lever_track");
     ground.m_Color = Palette::c_Ink;
+    tag.text.m_EdgeColor = c_White;
+    tag.text.m_EdgeWidth = 0.025f;
     return {button, label, tag.text};
 }
 

@@ -56,7 +56,7 @@ def gates():
     yield gate(
         "gate_hidden",
         GATE_HIDDEN,
-        rgb("#5C5390"),
+        rgb("#8445C4"),
         lozenge(oval(0.1, 0.11, 4), 0.06, lighter(GATE_HIDDEN, 0.7)),
     )
 

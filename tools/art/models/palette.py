@@ -34,7 +34,7 @@ ROYAL = rgb("#4A63D8")
 GATE_ADD = rgb("#22C7D6")
 GATE_MULTIPLY = rgb("#FFD23F")
 GATE_SUBTRACT = rgb("#C22B52")
-GATE_HIDDEN = rgb("#8F87B5")
+GATE_HIDDEN = rgb("#C583F2")
 
 SKIN = rgb("#FFD6AE")
 BLUSH = rgb("#FFA08E")

@@ -6,7 +6,7 @@ from . import figures
 from .figures import dome, shaft, worn
 from .model import Model, Pose, eased, hop, stretch
 from .palette import BLUE, CREAM, GOLD, GREEN, ORANGE, RED, SKIN, STEEL, WOOD, darker, lighter, mix
-from .shapes import UP, boss, box, cos, facing_player, lathe, loft, lozenge, oval, plate, sin, tube
+from .shapes import boss, box, cos, facing_player, lathe, loft, lozenge, oval, sin, tube
 
 HEAD_SCALE = (0.27, 0.245, 0.245)
 CROWD_SIZE = 0.6
@@ -32,17 +32,17 @@ def hood(fine):
     """Lathed about the line of sight, then drawn up to a floppy point."""
     if fine:
         profile = [(0, -1.1), (0.9, -0.7), (1.17, 0.05), (1.02, 0.62), (0.8, 0.7)]
-        colours = [GREEN, GREEN, GREEN, lighter(GREEN, 0.35)]
+        colours = [GREEN, GREEN, GREEN, lighter(GREEN, 0.55)]
         tip = tube([(0, 0.55), (0.05, 1.14), (0.34, 1.42), (0.86, 1.36)], [0.8, 0.42, 0.22, 0], 6)
     else:
         profile, colours = [(0, -1.15), (0.95, -0.65), (1.18, 0.15), (0.86, 0.66)], GREEN
         tip = tube([(0, 0.55), (0.08, 1.2), (0.7, 1.6)], [0.8, 0.38, 0], 5)
     cowl = facing_player(lathe(profile, 12 if fine else 9, colours, crease=80)).scale(1.04, 1, 1)
     # From behind, as a charge is seen, the feather is all that tells a hood from a bush.
-    quill = [(0, 0), (0.3, 0.6), (0, 1.25), (-0.3, 0.6)]
-    feather = plate(quill).fade(GOLD, CREAM).two_sided().turn(z=32).move(-0.5, 0.7, 0.1)
+    quill = tube([(-0.5, 0.7), (-0.82, 1.15), (-0.95, 1.7)], [0.1, 0.26, 0], 4 if fine else 3)
+    feather = quill.fade(GOLD, CREAM).move(z=0.1)
     peak = tip.fade(GREEN, lighter(GREEN, 0.35)).turn(x=8)
-    return cowl.turn(x=-9).shade(0.35) + peak + feather.lit_as(UP)
+    return cowl.turn(x=-9).shade(0.35) + peak + feather
 
 
 def horned_helmet(fine):
