@@ -129,7 +129,8 @@ def spire(radius, height):
             [(radius * (r0 + 0.06 * (i > 0)), height * y0), (radius * r1, height * y1)], TOWER_SIDES
         )
         rings.append(ring.fade(lighter(PURPLE, 0.1 + 0.06 * i), darker(PURPLE, 0.15 - 0.1 * i)))
-    eaves = lathe([(0, -0.05), (radius + 0.035, -0.05), (radius - 0.015, 0.02)], TOWER_SIDES, [darker(PURPLE, 0.7), GOLD])
+    underside = [(0, -0.05), (radius + 0.035, -0.05), (radius - 0.015, 0.02)]
+    eaves = lathe(underside, TOWER_SIDES, [darker(PURPLE, 0.7), GOLD])
     return join([eaves, *rings])
 
 

@@ -5,7 +5,9 @@ import numpy as np
 from . import figures
 from .model import Model, Pose, eased, hop, stretch, wave
 from .palette import BLUSH, DEEP_GOLD, GOLD, INK, RED, ROYAL, SKIN, WHITE, darker, lighter, mix
-from .shapes import ball, boss, cos, lathe, loft, lozenge, lying, meridian, oval, plate, sin, star, tube
+from .shapes import (
+    ball, boss, cos, lathe, loft, lozenge, lying, meridian, oval, plate, sin, star, tube,
+)
 
 SIZE = 1.18
 PLINTH_RAYS = 12

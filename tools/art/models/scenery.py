@@ -152,7 +152,8 @@ def tent():
 def watchtower():
     """Open to the sky, since a roof would hide the archer from the camera."""
     deck = 1.45
-    leg = tube([(0.56, 0), (0.38, deck)], 0.085, 4, DARK_WOOD).shade(0.4).turn(y=45).scale(1.3, 1, 1.3)
+    timber = tube([(0.56, 0), (0.38, deck)], 0.085, 4, DARK_WOOD).shade(0.4)
+    leg = timber.turn(y=45).scale(1.3, 1, 1.3)
     brace = tube([(-0.47, 0.14), (0.38, 1.05)], 0.04, 4, WOOD).move(z=-0.47).paired()
     floor = box(1.16, 0.14, 1.16, lighter(WOOD, 0.3)).without(DOWN).move(y=deck - 0.07)
     post = block(0.16, 0.36, 0.16, DARK_WOOD).move(0.54, deck - 0.08, -0.54)
