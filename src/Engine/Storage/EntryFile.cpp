@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "Engine/Scene/Log.h"
+#include "Engine/Storage/BackupWriter.h"
 #include "Engine/Storage/Files.h"
 
 namespace fs = std::filesystem;
@@ -92,6 +93,7 @@ EntryFile::EntryFile(fs::path path, const Check& check) : m_Path(std::move(path)
 }
 
 void EntryFile::Recover(const Reading& damaged, const Check& check) {
+    BackupWriter::Current().Finish();
     const Json backup = Read(BackupPath(), check).entries;
     if (!damaged.isReadable) m_Entries = backup;
     for (const std::string& key : damaged.refusedKeys) {
@@ -122,9 +124,5 @@ void EntryFile::Save() const {
         throw std::runtime_error(
             fmt::format("{} could not be saved: {}", m_Path.filename().string(), error.what()));
     }
-    try {
-        ReplaceFile(BackupPath(), text);
-    } catch (const std::runtime_error& error) {
-        Log::Warning("{} was saved, but its backup was not: {}", m_Path.filename().string(), error.what());
-    }
+    BackupWriter::Current().Start(BackupPath(), text);
 }

@@ -71,6 +71,6 @@ void ReplaceFile(const fs::path& path, std::string_view content) {
         fs::remove(draft, ignored);
         throw;
     }
-    // Makes the rename last through a power cut. Not every file system can, and the file is whole either way.
-    Descriptor(path.parent_path(), O_RDONLY | O_DIRECTORY).Flush();
 }
+
+void FlushFolder(const fs::path& folder) { Descriptor(folder, O_RDONLY | O_DIRECTORY).Flush(); }

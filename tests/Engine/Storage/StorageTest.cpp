@@ -91,8 +91,19 @@ TEST_F(StorageTest, AFolderInTheFilesPlaceIsMovedAside) {
     EXPECT_TRUE(fs::exists(File(".damaged") / "inside"));
 }
 
+TEST_F(StorageTest, ABackupThatFailsCostsOnlyAWarning) {
+    fs::create_directories(File(".backup.new") / "inside");
+    SaveLives(2);
+    Restart();
+
+    EXPECT_EQ(Preferences::GetInt("lives"), 2);
+    EXPECT_THAT(m_Log.notes, ElementsAre(HasSubstr("Preferences.json.backup could not be written")));
+}
+
 TEST_F(StorageTest, ASaveThatIsCutShortLeavesTheEarlierFile) {
     SaveLives(1);
+    // No thread may be at work when the process forks.
+    Restart();
     const std::string earlier = ReadWholeFile(File());
     const auto saveWithRoomForTenBytes = [this](auto onDiskFull) {
         std::signal(SIGXFSZ, onDiskFull);

@@ -1,6 +1,7 @@
 #include "Game/Core/Data/SaveLoadManager.h"
 
 #include "Engine/Scene/Application.h"
+#include "Engine/Storage/BackupWriter.h"
 #include "Game/Core/Data/SaveFormat.h"
 
 namespace Velmora::Core {
@@ -27,6 +28,7 @@ Data::Editable::Raw::GameData SaveLoadManager::LoadGameData() {
 
 void SaveLoadManager::ClearGameData() {
     namespace fs = std::filesystem;
+    BackupWriter::Current().Finish();
     if (!fs::exists(Application::DataFolder())) return;
     const std::vector<fs::path> entries(fs::directory_iterator(Application::DataFolder()), {});
     for (const fs::path& entry : entries) fs::remove_all(entry);
