@@ -104,6 +104,7 @@ TEST_F(LevelManagerTest, TheOldLevelGoesOnlyAfterTheNewOneHasStarted) {
     const Ref<SceneObject> first = Live();
     size_t liveAtStart = 0;
     m_Levels.LoadLevel(0, 0, [&] { liveAtStart = LiveCount(); }, true);
+    EXPECT_FALSE(first->IsActive()) << "it would be drawn with the new one";
     Frames();
     EXPECT_EQ(liveAtStart, 2u);
     EXPECT_FALSE(first);

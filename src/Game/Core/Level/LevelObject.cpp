@@ -8,6 +8,8 @@ void LevelObject::Initialize(bool isHardLevel, bool /*isInstant*/) {
 
 void LevelObject::UnloadLevel(const Callback& onUnloaded, bool /*isInstant*/) {
     if (onUnloaded) onUnloaded();
+    // Destruction comes after the drawing, which would show both levels for a frame.
+    Object().SetActive(false);
     Object().Destroy();
 }
 
