@@ -37,6 +37,12 @@ inline Wait RealSeconds(double seconds) { return {seconds, true}; }
 // Asks once a frame; does not wait at all when the condition holds already.
 inline Wait Until(std::function<bool()> condition) { return {0, false, std::move(condition)}; }
 
+// Sequences come and go all the time, even while the player only thinks, so their memory is kept for the next.
+struct SequenceMemory {
+    static void* operator new(size_t size);
+    static void operator delete(void* memory, size_t size);
+};
+
 class [[nodiscard]] Sequence {
 public:
     struct promise_type;
@@ -48,7 +54,7 @@ public:
         void await_resume() const noexcept {}
     };
 
-    struct promise_type {
+    struct promise_type : SequenceMemory {
         std::coroutine_handle<> caller = std::noop_coroutine();
         std::exception_ptr failure;
 

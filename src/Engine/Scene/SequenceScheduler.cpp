@@ -1,11 +1,34 @@
 #include "Engine/Scene/SequenceScheduler.h"
 
+#include <memory_resource>
+
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/Log.h"
 #include "Engine/Scene/Time.h"
 
+namespace {
+
+std::pmr::memory_resource& Store() {
+#ifdef PELLORAN_SANITIZE
+    // Memory that is kept would hide a use after free.
+    return *std::pmr::new_delete_resource();
+#else
+    constexpr size_t c_FirstReserve = 256 << 10;
+    constexpr size_t c_LargestSequence = 64 << 10;
+    static std::pmr::monotonic_buffer_resource s_Reserve(c_FirstReserve);
+    static std::pmr::unsynchronized_pool_resource s_Pool({0, c_LargestSequence}, &s_Reserve);
+    return s_Pool;
+#endif
+}
+
+}  // namespace
+
+void* SequenceMemory::operator new(size_t size) { return Store().allocate(size); }
+
+void SequenceMemory::operator delete(void* memory, size_t size) { Store().deallocate(memory, size); }
+
 // One started sequence: its coroutine, its owner and the wait that it is in.
-class SequenceRun : public Referable {
+class SequenceRun : public Referable, public SequenceMemory {
 public:
     SequenceRun(Component& owner, Sequence sequence)
         : m_Sequence(std::move(sequence)),

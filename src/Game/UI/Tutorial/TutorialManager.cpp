@@ -141,11 +141,11 @@ Sequence TutorialManager::HandTapSequence(Ref<SceneObject> to, HandTiming timing
 Sequence TutorialManager::FadeInAndPressSequence(HandTiming timing) {
     co_await AlphaSequence(m_HandAlpha, 0, 1, timing.alphaSpeed);
     co_await Seconds(timing.gap);
-    co_await ScaleSequence(m_Hand, m_HandUpScale, m_HandDownScale, m_HandScaleCurve, timing.scaleSpeed);
+    co_await ScaleSequence(m_Hand, m_HandUpScale, m_HandDownScale, &m_HandScaleCurve, timing.scaleSpeed);
 }
 
 Sequence TutorialManager::ReleaseSequence(HandTiming timing) {
-    co_await ScaleSequence(m_Hand, m_HandDownScale, m_HandUpScale, m_HandScaleCurve, timing.scaleSpeed);
+    co_await ScaleSequence(m_Hand, m_HandDownScale, m_HandUpScale, &m_HandScaleCurve, timing.scaleSpeed);
     co_await Seconds(timing.gap);
 }
 
@@ -164,12 +164,12 @@ Sequence TutorialManager::CircleSequence(float delay, float scaleSpeed, float al
     co_await Seconds(delay);
     m_CircleObj->StartSequence(AlphaSequence(m_CircleAlpha, 0, 1, alphaSpeed));
     m_CircleObj->StartSequence(
-        ScaleSequence(m_Circle, m_CircleUpScale, m_CircleDownScale, m_CircleScaleCurve, scaleSpeed));
+        ScaleSequence(m_Circle, m_CircleUpScale, m_CircleDownScale, &m_CircleScaleCurve, scaleSpeed));
     if (duration <= 0) co_return;
 
     co_await Seconds(duration);
     m_CircleObj->StartSequence(AlphaSequence(m_CircleAlpha, 1, 0, alphaSpeed));
-    co_await ScaleSequence(m_Circle, m_CircleDownScale, m_CircleUpScale, m_CircleScaleCurve, scaleSpeed);
+    co_await ScaleSequence(m_Circle, m_CircleDownScale, m_CircleUpScale, &m_CircleScaleCurve, scaleSpeed);
     StopCircle();
 }
 
@@ -197,8 +197,9 @@ void TutorialManager::PlaceHand(Vec3 from, Vec3 to, float t) {
     m_Hand->Object().SetPosition(Lerp(from, to, m_HandMoveCurve.Evaluate(t)));
 }
 
-Sequence TutorialManager::ScaleSequence(Ref<UIRect> rect, float from, float to, Curve curve, float speed) {
-    co_await RampSequence(speed, [&](float t) { rect->Object().SetLocalScale(Lerp(from, to, curve.Evaluate(t))); });
+Sequence TutorialManager::ScaleSequence(Ref<UIRect> rect, float from, float to, const Curve* curve, float speed) {
+    co_await RampSequence(speed,
+                          [&](float t) { rect->Object().SetLocalScale(Lerp(from, to, curve->Evaluate(t))); });
     rect->Object().SetLocalScale(to);
 }
 

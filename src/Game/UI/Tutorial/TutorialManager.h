@@ -105,6 +105,7 @@ private:
     Sequence MoveSequence(Vec3 from, Vec3 to, float speed);
     Sequence MoveSequence(Vec3 from, Ref<SceneObject> to, float speed);
     Sequence MoveSequence(Vec3 to, float speed);
-    static Sequence ScaleSequence(Ref<UIRect> rect, float from, float to, Curve curve, float speed);
+    // The curve is one of its fields: a copy would cost an allocation at each press of the hand.
+    static Sequence ScaleSequence(Ref<UIRect> rect, float from, float to, const Curve* curve, float speed);
     static Sequence AlphaSequence(Ref<CanvasGroup> group, float from, float to, float speed);
 };
