@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include <SDL_image.h>
+#include <fmt/format.h>
 
 #include "Platform/SdlPointer.h"
 

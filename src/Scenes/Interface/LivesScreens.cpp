@@ -30,7 +30,7 @@ LivesPanel& LivesCounter(SceneObject& counters) {
 
 LifeIcon& LifeSlot(SceneObject& row, int index) {
     constexpr float c_Pitch = 134;
-    const float x = c_Pitch * static_cast<float>(index - c_LifeSlots / 2);
+    const float x = c_Pitch * static_cast<float>(2 * index - (c_LifeSlots - 1)) / 2;
     SceneObject& slot = Element(row, "LifeSlot", {{x, 0}});
     auto& icon = slot.Add<LifeIcon>();
     icon.m_BackgroundImage =

@@ -1,5 +1,6 @@
 #include "playtest/Bench/Allocations.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <new>
 

@@ -9,7 +9,7 @@ class PhotoRun : public HeadlessRun {
 public:
     PhotoRun(Album& album, RunSetup setup) : HeadlessRun(std::move(setup)), m_Album(album) {}
     PhotoRun(Album& album, SceneKind scene, int level) : PhotoRun(album, album.Setup(scene, level)) {}
-    ~PhotoRun();
+    ~PhotoRun() override;
 
     // Of the last frame played.
     Screenshot Picture();
