@@ -5,7 +5,7 @@ cheap version that is used in crowds.
 """
 
 from .model import Pose, hop, stretch, wave
-from .palette import BLUSH, GOLD, INK, LEATHER, SKIN, STEEL, WHITE, WOOD, darker, lighter
+from .palette import BLUSH, GOLD, HAIR, INK, LEATHER, SKIN, STEEL, WHITE, WOOD, darker, lighter
 from .shapes import ball, boss, facing_player, lathe, loft, lozenge, meridian, oval, plate, tube
 
 # The camera looks down steeply, so heads are tipped back to meet it.
@@ -33,8 +33,11 @@ def face(fine=True):
     return skin + eyes(skin, -0.07, 0.145, 0.21) + (cheeks + smile).stuck_on(skin, 0.045)
 
 
-def dome(colour, band, fine=True):
-    """A round helmet with a band at the brow and a guard round the cheeks and neck."""
+def dome(colour, band, fine=True, trim=None):
+    """A round helmet with a band at the brow and a guard round the cheeks and neck.
+
+    With a trim, its back has a ridge and a rim of that colour, and hair shows below them.
+    """
     if fine:
         cap = lathe([(1.11, 0.2), (0.93, 0.62), (0.55, 0.94), (0, 1.05)], 12)
         brow = lathe([(1.15, -0.03), (1.11, 0.2)], 12, band)
@@ -43,7 +46,12 @@ def dome(colour, band, fine=True):
         brow = lathe([(1.15, -0.03), (1.11, 0.2)], 9, band)
     guard = lathe([(0.92, -0.8), (1.1, 0)], 6 if fine else 4, colour, arc=(68, 292)).shade(0.4)
     lining = plate([(1.02, 0), (-1.02, 0), (-0.85, -0.8), (0.85, -0.8)], darker(colour, 0.5))
-    return worn(cap.fade(colour, lighter(colour, 0.16)) + brow + guard + lining.move(z=-0.34))
+    cap = cap.fade(colour, lighter(colour, 0.16))
+    if trim is not None:
+        cap = cap.paint_where(lambda x, y, z: abs(x) < 0.49 * z, trim)
+        brow = brow.paint_where(lambda x, y, z: z > 0, trim)
+        guard = guard.paint_where(lambda x, y, z: z > 0.3, HAIR)
+    return worn(cap + brow + guard + lining.move(z=-0.34))
 
 
 def worn(headgear):
@@ -53,7 +61,7 @@ def worn(headgear):
 
 def tunic(colour, fine=True, belt=LEATHER):
     if not fine:
-        return lathe([(0.24, 0.1), (0.225, 0.17), (0.16, 0.44)], 6, [darker(colour, 0.5), colour])
+        return lathe([(0.24, 0.1), (0.225, 0.17), (0.16, 0.44)], 6, [belt, colour])
     profile = [(0.235, 0.09), (0.226, 0.16), (0.218, 0.21), (0.15, 0.42)]
     buckle = plate(oval(0.055, 0.05, 4), GOLD).move(0, 0.187, -0.232)
     return lathe(profile, 8, [darker(colour, 0.25), belt, colour]) + buckle
@@ -96,7 +104,8 @@ def blade(length, width, colour=STEEL):
 
 def sword(fine=True):
     if not fine:
-        return lozenge([(0, 0.5), (-0.085, 0), (0.085, 0)], 0.05, STEEL, centre=(0, 0.12))
+        point = lozenge([(0, 0.72), (-0.11, 0), (0.11, 0)], 0.07, centre=(0, 0.16))
+        return point.fade(darker(STEEL, 0.5), WHITE).lit_as((0, 1, 0))
     guard = lozenge(oval(0.13, 0.045, 4), 0.055, GOLD)
     return (blade(0.42, 0.075) + guard).move(y=0.09)
 

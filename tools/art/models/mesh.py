@@ -107,6 +107,11 @@ class Mesh:
             np.array([colour_at(centre) for centre in self.points.mean(axis=1)])[:, None]
         )
 
+    def paint_where(self, is_inside, colour):
+        """Recolours the triangles for which is_inside(x, y, z) holds at the centre."""
+        inside = np.array([is_inside(*centre) for centre in self.points.mean(axis=1)])
+        return self.paint(np.where(inside[:, None, None], colour, self.colours))
+
     def fade(self, low, high, axis=1):
         """Paints a gradient from one end of the mesh to the other."""
         return self.paint(low + (high - low) * self._height(axis))

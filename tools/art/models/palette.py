@@ -38,6 +38,7 @@ GATE_HIDDEN = rgb("#C583F2")
 
 SKIN = rgb("#FFD6AE")
 BLUSH = rgb("#FFA08E")
+HAIR = rgb("#5A3426")
 GOLD = rgb("#FFCB2E")
 DEEP_GOLD = rgb("#EE9A12")
 STEEL = rgb("#CCD9F0")

@@ -5,7 +5,9 @@ import numpy as np
 from . import figures
 from .figures import dome, shaft, worn
 from .model import Model, Pose, eased, hop, stretch
-from .palette import BLUE, CREAM, GOLD, GREEN, ORANGE, RED, SKIN, STEEL, WOOD, darker, lighter, mix
+from .palette import (
+    BLUE, CREAM, GOLD, GREEN, HAIR, LEATHER, ORANGE, RED, SKIN, STEEL, WOOD, darker, lighter, mix,
+)
 from .shapes import boss, box, cos, facing_player, lathe, loft, lozenge, oval, sin, tube
 
 HEAD_SCALE = (0.27, 0.245, 0.245)
@@ -23,9 +25,9 @@ def crested_helmet(fine):
     rim = row((1.46, 1.62), -0.16)
     front = loft([row(0.85, -0.4), rim], closed=False).smooth()
     back = loft([rim, row(0.85, 0.2)], closed=False).smooth()
-    crest = (front + back).paint(darker(RED, 0.35))
+    crest = front.paint(darker(RED, 0.35)) + back.paint(darker(RED, 0.7))
     socket = loft([row(0.9, -0.5)[::2], row(1.2, -0.36)[::2]], GOLD, closed=False).smooth()
-    return dome(RED, darker(RED, 0.5), fine) + worn(crest + socket if fine else crest)
+    return dome(RED, darker(RED, 0.5), fine, GOLD) + worn(crest + socket if fine else crest)
 
 
 def hood(fine):
@@ -38,11 +40,12 @@ def hood(fine):
         profile, colours = [(0, -1.15), (0.95, -0.65), (1.18, 0.15), (0.86, 0.66)], GREEN
         tip = tube([(0, 0.55), (0.08, 1.2), (0.7, 1.6)], [0.8, 0.38, 0], 5)
     cowl = facing_player(lathe(profile, 12 if fine else 9, colours, crease=80)).scale(1.04, 1, 1)
-    # From behind, as a charge is seen, the feather is all that tells a hood from a bush.
+    # From behind, as a charge is seen, the collar and the feather tell a hood from a bush.
+    cowl = cowl.shade(0.35).paint_where(lambda x, y, z: z > 0 and y < 0, CREAM)
     quill = tube([(-0.5, 0.7), (-0.82, 1.15), (-0.95, 1.7)], [0.1, 0.26, 0], 4 if fine else 3)
     feather = quill.fade(GOLD, CREAM).move(z=0.1)
-    peak = tip.fade(GREEN, lighter(GREEN, 0.35)).turn(x=8)
-    return cowl.turn(x=-9).shade(0.35) + peak + feather
+    peak = tip.fade(darker(GREEN), lighter(GREEN, 0.55)).turn(x=8)
+    return cowl.turn(x=-9) + peak + feather
 
 
 def horned_helmet(fine):
@@ -53,7 +56,7 @@ def horned_helmet(fine):
         horn = tube(path, [0.32, 0.29, 0.21, 0], 4, [ivory, ivory, dark])
     else:
         horn = tube([(0.75, 0.4), (1.3, 0.75), (1.3, 1.45)], [0.32, 0.25, 0], 3, ivory)
-    return dome(BLUE, dark, fine) + worn(horn.paired().turn(x=-8))
+    return dome(BLUE, dark, fine, CREAM) + worn(horn.paired().turn(x=-8))
 
 
 def brimmed_helmet(fine):
@@ -63,9 +66,9 @@ def brimmed_helmet(fine):
         hat = lathe(profile, 12, [ORANGE, mix(ORANGE, RED, 0.35) * 0.8, ORANGE, light], crease=50)
     else:
         hat = lathe(
-            [(1.45, 0), (0.98, 0.22), (0.68, 0.85), (0, 1.06)], 10, [ORANGE, darker(ORANGE), light]
+            [(1.45, 0), (0.98, 0.2), (0.86, 0.6), (0, 1.1)], 10, [ORANGE, LEATHER, light]
         )
-    hair = lathe([(0.96, -0.62), (1.08, 0.08)], 8 if fine else 4, darker(WOOD, 0.6), arc=(58, 302))
+    hair = lathe([(0.96, -0.62), (1.08, 0.08)], 8 if fine else 4, HAIR, arc=(58, 302))
     return worn(hat.turn(x=-2).move(y=0.03) + hair)
 
 
@@ -105,7 +108,14 @@ def squad(name, colour, helmet, weapon):
     model = figures.assemble(Model(f"squad_{name}"), body, head, figures.boot(), forward=0.09)
     model.clip("Idle", 1.8, figures.breathing)
     model.clip("Selected", 0.8, figures.bouncing)
-    return model.clip("Run", 0.4, figures.running)
+    return model.clip("Run", 0.4, charging)
+
+
+def charging(t):
+    """With the head down, or from behind there would be nothing to see but the helmet's crown."""
+    poses = figures.running(t)
+    poses["Head"].turn = np.add(poses["Head"].turn, (-16, 0, 0))
+    return poses
 
 
 def leaping(t):
@@ -132,9 +142,9 @@ def headless(poses_at):
 
 
 def soldier(name, colour, helmet):
-    head = (figures.face(False) + helmet(False)).scale(*HEAD_SCALE).turn(x=25).move(0, 0.6, 0.01)
-    hands = lozenge(oval(0.075, 0.075, 4), 0.075, SKIN).smooth().move(0.23, 0.26, -0.12).paired()
-    sword = figures.sword(False).turn(x=-10, z=14).move(-0.25, 0.29, -0.14)
+    head = (figures.face(False) + helmet(False)).scale(*HEAD_SCALE).turn(x=10).move(0, 0.62, -0.03)
+    hands = lozenge(oval(0.075, 0.075, 4), 0.075, SKIN).smooth().move(0.27, 0.28, -0.08).paired()
+    sword = figures.sword(False).turn(x=-20, z=24).move(-0.27, 0.29, -0.08)
     pack = boss(oval(0.15, 0.13, 6), 0.08, WOOD).turn(x=25).turn(y=180).move(0, 0.26, 0.25)
     body = figures.tunic(colour, False) + head + hands + sword + pack
     model = Model(f"soldier_{name}")
