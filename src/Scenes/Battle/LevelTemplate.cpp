@@ -1,5 +1,7 @@
 #include "Scenes/Battle/LevelTemplate.h"
 
+#include <charconv>
+
 #include "Game/Core/Level/LevelObject.h"
 #include "Game/Pelloran/Core/ChainManager.h"
 #include "Game/Pelloran/Core/LinkManager.h"
@@ -95,11 +97,12 @@ SceneObject& CameraPose(SceneObject& root, const Framing& framing) {
     return pose;
 }
 
-// Unlike std::hash, the same on every platform.
-uint64_t SeedOf(std::string_view name) {
-    uint64_t seed = 0;
-    for (const char letter : name) seed = seed * 31 + static_cast<unsigned char>(letter);
-    return seed;
+// The number that the file's name begins with, or 0.
+uint64_t NumberOf(std::string_view path) {
+    const std::string_view name = path.substr(path.find_last_of('/') + 1);
+    uint64_t number = 0;
+    std::from_chars(name.data(), name.data() + name.size(), number);
+    return number;
 }
 
 }  // namespace
@@ -109,7 +112,7 @@ Template LevelTemplate(const std::string& name, const BattleLevel& level, const 
     return {name, [=](SceneObject& root) {
                 const Framing framing(level.board.Size());
                 const Dusk dusk(root);
-                BuildScenery(root, framing, dusk, SeedOf(name));
+                BuildScenery(root, framing, dusk, NumberOf(name));
                 BuildSiege(root, level, framing, dusk, templates.blast);
                 GridManager& board = BuildBoard(root, level, templates);
                 BuildLink(board, templates, counter);

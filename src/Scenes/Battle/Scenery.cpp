@@ -9,13 +9,37 @@ using namespace Stage;
 
 namespace {
 
-constexpr Paint c_Meadow{Palette::c_Grass, Color::Hex(0x564CA3)};
-constexpr Paint c_DarkMeadow{Palette::c_DarkGrass, Color::Hex(0x4C4397)};
+// What sets one level's meadow apart from the next.
+struct Season {
+    Color grass;
+    Color darkGrass;
+    // Of the round trees.
+    Color leaves;
+    // The shares of round trees against pines, bushes against rocks, and flowers against tufts. The first of each
+    // pair has more triangles, so a season that has more of one has less of another.
+    float roundTrees;
+    float bushes;
+    float flowers;
+};
+
+constexpr Season c_Seasons[] = {
+    // An orchard in blossom, high summer, autumn, and a stony pine wood.
+    {Color::Hex(0xA5DE7C), Color::Hex(0x93D26C), Color::Hex(0xFFB4CE), 0.65f, 0.2f, 0.75f},
+    {Palette::c_Grass, Palette::c_DarkGrass, Color::Hex(0x66CC4C), 0.55f, 0.55f, 0.5f},
+    {Color::Hex(0xBBD66A), Color::Hex(0xC9C95C), Color::Hex(0xFFA030), 0.8f, 0.45f, 0.15f},
+    {Color::Hex(0x86CF80), Color::Hex(0x76C174), Color::Hex(0x4FC46A), 0, 0.15f, 0.3f},
+};
+
+constexpr Color c_DuskGrass = Color::Hex(0x564CA3);
+constexpr Color c_DarkDuskGrass = Color::Hex(0x4C4397);
 constexpr Paint c_TroddenEdge{Color::Hex(0xB9DC80), Color::Hex(0x8B6FB4)};
 // Torchlit at dusk, or the enemy's purple would be lost on the violet ground.
 constexpr Paint c_Trodden{Color::Hex(0xEBD9A0), Color::Hex(0xE2B9A2)};
 constexpr Paint c_SlabShade{Color::Hex(0x74B556), Color::Hex(0x3A337C)};
 constexpr Paint c_Grout{Color::Hex(0xB89560), Color::Hex(0x6E5A80)};
+
+// Its first material is its leaves.
+constexpr const char* c_RoundTree = "tree_round";
 
 constexpr float c_GroundSize = 80;
 // Flat things lie this far above each other, all of them just below the shadows.
@@ -62,7 +86,11 @@ constexpr float c_Play = 0.012f;
 class SceneryBuilder {
 public:
     SceneryBuilder(SceneObject& level, const Framing& framing, const Dusk& dusk, uint64_t seed)
-        : m_Root(level.AddChild("Scenery")), m_Framing(framing), m_Dusk(dusk), m_Dice(seed) {}
+        : m_Root(level.AddChild("Scenery")),
+          m_Framing(framing),
+          m_Dusk(dusk),
+          m_Season(c_Seasons[seed % std::size(c_Seasons)]),
+          m_Dice(seed) {}
 
     void Build() {
         Ground();
@@ -76,7 +104,7 @@ public:
 
 private:
     void Ground() {
-        Coat("quad", c_Zero, Vec2(c_GroundSize), 0, c_Meadow);
+        Coat("quad", c_Zero, Vec2(c_GroundSize), 0, {m_Season.grass, c_DuskGrass});
         auto& solid = m_Root.AddChild("Ground").Add<BoxCollider>(Vec3(c_GroundSize, 2, c_GroundSize));
         solid.Object().SetLocalPosition(c_Up * (c_GrassHeight - 1));
 
@@ -111,12 +139,16 @@ private:
 
     void Greenery() {
         for (const Spot& spot : c_Patches) {
-            Coat("patch", Loosely(spot.place), Vec2(spot.scale * m_Framing.SceneryScale()), 1, c_DarkMeadow)
+            Coat("patch", Loosely(spot.place), Vec2(spot.scale * m_Framing.SceneryScale()), 1,
+                 {m_Season.darkGrass, c_DarkDuskGrass})
                 .Rotate(c_Up * m_Dice.Range(0.0f, 360.0f));
         }
-        for (const Spot& spot : c_Trees) Scatter(m_Root, Either("tree_round", "tree_pine"), spot, 1.5f);
-        for (const Spot& spot : c_BushesAndRocks) Scatter(m_Root, Either("bush", "rock"), spot, 1.1f);
-        for (const Spot& spot : c_Plants) Scatter(m_Dusk.DayOnly(), Either("flowers", "tuft"), spot, 0);
+        for (const Spot& spot : c_Trees)
+            Scatter(m_Root, Either(c_RoundTree, "tree_pine", m_Season.roundTrees), spot, 1.5f);
+        for (const Spot& spot : c_BushesAndRocks)
+            Scatter(m_Root, Either("bush", "rock", m_Season.bushes), spot, 1.1f);
+        for (const Spot& spot : c_Plants)
+            Scatter(m_Dusk.DayOnly(), Either("flowers", "tuft", m_Season.flowers), spot, 0);
     }
 
     // A fence, and beside it a flag by day and a torch at dusk.
@@ -158,6 +190,7 @@ private:
 
     SceneObject& Stand(SceneObject& parent, const std::string& model, Vec3 position, float scale, float shadow) {
         ModelRenderer& renderer = AddModel(parent, model, position, scale * m_Framing.SceneryScale());
+        if (model == c_RoundTree) renderer.SetMaterial({m_Season.leaves});
         m_Dusk.Darken(renderer);
         if (shadow > 0) AddShadow(renderer.Object(), Vec2(shadow), c_GrassHeight);
         return renderer.Object();
@@ -166,11 +199,14 @@ private:
     // Places are given for the left side.
     Vec3 Mirrored(Vec2 place) const { return m_Framing.GrassAt({m_Side < 0 ? place.x : 1 - place.x, place.y}); }
     Vec3 Loosely(Vec2 place) { return Mirrored(place + Vec2(m_Dice.InsideUnitSphere()) * c_Play); }
-    const char* Either(const char* first, const char* second) { return m_Dice.Value() < 0.55f ? first : second; }
+    const char* Either(const char* first, const char* second, float share) {
+        return m_Dice.Value() < share ? first : second;
+    }
 
     SceneObject& m_Root;
     const Framing& m_Framing;
     const Dusk& m_Dusk;
+    const Season& m_Season;
     RandomStream m_Dice;
     // -1 on the left, 1 on the right.
     float m_Side = -1;

@@ -6,5 +6,6 @@
 #include "Scenes/Battle/Framing.h"
 #include "Scenes/Dusk.h"
 
-// `seed` varies the scenery from level to level; the game's own random numbers are left alone.
+// `seed` varies the scenery, and seeds in a row go through the seasons. The game's own random numbers are left
+// alone.
 void BuildScenery(SceneObject& level, const Framing& framing, const Dusk& dusk, uint64_t seed);
