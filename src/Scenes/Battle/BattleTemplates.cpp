@@ -8,6 +8,7 @@
 #include "Game/Pelloran/GridItems/Obstacle.h"
 #include "Scenes/Battle/BattleParticles.h"
 #include "Scenes/Battle/CheckeredCell.h"
+#include "Scenes/Battle/DuckingGate.h"
 #include "Scenes/Battle/Stage.h"
 #include "Scenes/Battle/TurnedByPlace.h"
 #include "Scenes/Palette.h"
@@ -36,6 +37,8 @@ constexpr float c_SoldierRadius = 0.18f;
 constexpr float c_BlastPaleness = 0.7f;
 // The link must stand out from the squads that it runs over.
 constexpr float c_LinkPaleness = 0.35f;
+// A paler orange would be lost on the glowing tiles, so this one is deeper instead.
+constexpr Color c_OrangeLink = Color::Hex(0xFF7D0A);
 // The soldiers that a multiplier adds to a squad stand a little shorter than its leader.
 constexpr float c_RecruitScale = 1.25f;
 
@@ -49,14 +52,14 @@ constexpr int c_Blasts = 24;
 constexpr int c_Splashes = 12;
 
 std::shared_ptr<const LinkColorsSO> LinkColors() {
+    const auto pale = [](Color color) { return Lerp(color, c_White, c_LinkPaleness); };
     auto colors = std::make_shared<LinkColorsSO>();
     colors->m_LinkColorData = {
-        {"red", ItemColor::red, Palette::c_RedSquad},
-        {"green", ItemColor::green, Palette::c_GreenSquad},
-        {"blue", ItemColor::blue, Palette::c_BlueSquad},
-        {"orange", ItemColor::orange, Palette::c_OrangeSquad},
+        {"red", ItemColor::red, pale(Palette::c_RedSquad)},
+        {"green", ItemColor::green, pale(Palette::c_GreenSquad)},
+        {"blue", ItemColor::blue, pale(Palette::c_BlueSquad)},
+        {"orange", ItemColor::orange, c_OrangeLink},
     };
-    for (auto& data : colors->m_LinkColorData) data.m_LinkColor = Lerp(data.m_LinkColor, c_White, c_LinkPaleness);
     return colors;
 }
 
@@ -162,9 +165,10 @@ Template GateTemplate(const std::string& model, char sign, int Gate::* number, i
     return {"Gate", [=](SceneObject& object) {
                 auto& gate = object.Add<Gate>();
                 gate.*number = value;
-                gate.m_Text = AddGateFace(object, model, fmt::format("{}{}", sign, value));
+                SceneObject& faces = object.AddChild("Faces").Add<DuckingGate>().Object();
+                gate.m_Text = AddGateFace(faces, model, fmt::format("{}{}", sign, value));
                 gate.m_Face = gate.m_Text->Object().Parent();
-                gate.m_Hidden = AddGateFace(object, "gate_hidden", "?").Object().Parent();
+                gate.m_Hidden = AddGateFace(faces, "gate_hidden", "?").Object().Parent();
                 gate.m_Hidden->SetActive(false);
             }};
 }
