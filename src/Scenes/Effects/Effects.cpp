@@ -5,6 +5,7 @@
 #include "Game/Effects/FloatingIconAnimationController.h"
 #include "Game/Effects/InGameMessage/InGameMessageManager.h"
 #include "Game/Effects/RisingTextPanel.h"
+#include "Scenes/Effects/CounterPerch.h"
 #include "Scenes/Effects/FrontPlaneLens.h"
 #include "Scenes/Effects/LeanToCamera.h"
 #include "Scenes/Interface/Widgets.h"
@@ -51,7 +52,8 @@ void BuildToasts() {
     SceneObject& layer = Layer("Toasts", Sorting::c_Toasts);
     auto& manager = layer.Add<InGameMessageManager>();
     manager.m_InGameMessageTemplate = {"Toast", Toast};
-    manager.m_MessageParent = Element(layer, "Messages", {.anchor = {0.5f, 0.6f}});
+    // Above the tallest pop-up.
+    manager.m_MessageParent = Element(layer, "Messages", {.anchor = {0.5f, 0.875f}});
 }
 
 void BuildCoinFlights(Camera& mainCamera, PoolScript& pool, UIRect& coinIcon) {
@@ -111,13 +113,15 @@ ParticleSystem& BuildFlame() {
     flame.m_Sprite = Sprite::Load("particle_flame");
     flame.m_Palette = {Color::Hex(0xFF5A1F), Palette::c_OrangeSquad, Palette::c_MultiplyGate};
     flame.m_Loops = true;
-    flame.m_Rate = 85;
-    flame.m_Radius = 0.42f;
+    // Enough to be seen at once, each time that it is lit.
+    flame.m_BurstCount = 7;
+    flame.m_Rate = 75;
+    flame.m_Radius = 0.33f;
     flame.m_ConeAngle = 22;
-    flame.m_StartSpeed = {3.5f, 6};
-    flame.m_StartSize = {0.55f, 0.9f};
+    flame.m_StartSpeed = {3, 5};
+    flame.m_StartSize = {0.5f, 0.8f};
     flame.m_Lifetime = {0.18f, 0.3f};
-    flame.m_SizeOverLife = Curve::Smooth({{0, 0.6f}, {0.2f, 1}, {1, 0.1f}});
+    flame.m_SizeOverLife = Curve::Smooth({{0, 0.8f}, {0.2f, 1}, {1, 0.1f}});
     flame.m_IsOnTop = true;
     return flame;
 }
@@ -144,10 +148,12 @@ PulsingTextUIFX& BuildLinkCounter() {
     counter.m_DefaultColor = c_White;
     counter.m_PulseColor = Theme::c_Gold;
     counter.m_PulseSpeed = 4;
-    counter.m_PulseScaleMin = 1.1f;
-    counter.m_PulseScaleMax = 1.25f;
+    counter.m_DefaultScale = 0.8f;
+    counter.m_PulseScaleMin = 0.85f;
+    counter.m_PulseScaleMax = 0.98f;
     counter.m_PulseCurve = Curve::Smooth({{0, 0}, {1, 1}}, WrapMode::PingPong);
     counter.m_Particles = BuildFlame();
+    object.Add<CounterPerch>().m_Counter = counter;
     return counter;
 }
 
