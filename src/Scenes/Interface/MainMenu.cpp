@@ -61,9 +61,26 @@ BottomButton& Tab(SceneObject& bar, const std::string& caption, const std::strin
     return tab;
 }
 
+// The map ends behind a hedge, so that the play button has a lawn to itself.
+void Lawn(SceneObject& menu) {
+    constexpr float c_Height = 336;
+    constexpr Color c_ShadedGrass = Color::Hex(0x5DB04E);
+    constexpr int c_BushesPerSide = 8;
+    constexpr float c_BushSpacing = 104;
+    SceneObject& lawn = Band(menu, "Lawn", Vec2(Anchor::c_BannerShare), 0, c_TabBarHeight + c_Height);
+    Background(lawn, "white", c_ShadedGrass).m_BlocksTouches = true;
+    // Every other bush stands in front of its neighbours.
+    for (const int row : {0, 1}) {
+        for (int i = row - c_BushesPerSide; i <= c_BushesPerSide; i += 2) {
+            const Vec2 position{static_cast<float>(i) * c_BushSpacing, row == 0 ? 22 : 8};
+            Picture(lawn, "deco_bush", {.position = position, .anchor = Anchor::c_Top});
+        }
+    }
+}
+
 StartFromMetaPanel& PlayPanel(SceneObject& menu) {
     constexpr Vec2 c_Size{600, 190};
-    SceneObject& object = Element(menu, "PlayPanel", {{0, c_TabBarHeight + 196}, c_Size, Anchor::c_AboveBanner});
+    SceneObject& object = Element(menu, "PlayPanel", {{0, c_TabBarHeight + 176}, c_Size, Anchor::c_AboveBanner});
     auto& panel = object.Add<StartFromMetaPanel>();
     // A cream rim sets the green button off from the grass.
     Picture(object, "caption", {{0, -2}, c_Size + Vec2(44, 46)});
@@ -110,6 +127,7 @@ SceneObject& BuildMainMenu(Velmora::Core::UIManager& manager) {
     Background(Band(menu, "Footer", {0, Anchor::c_BannerShare}, 0, 2), "white", Palette::c_Ink).m_BlocksTouches =
         true;
     SceneObject& homePage = Page(menu, "HomePage", Palette::c_Grass);
+    Lawn(menu);
     manager.m_StartLevelFromMetaButton = PlayPanel(menu);
     manager.m_Leaderboard = Leaderboard(menu);
     Header(menu);
