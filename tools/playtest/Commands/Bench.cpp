@@ -33,6 +33,9 @@ constexpr std::string_view c_Catalogue = R"({
     "levels": [{"file": "largest.json", "reward": 60}, {"file": "largest.json", "reward": 60, "hard": true}]
 })";
 
+// For the frames that are counted and not timed: it shows the same things, and is drawn much sooner.
+constexpr Vec2i c_SmallScreen{135, 240};
+
 double PeakMegabytes(int who) {
     rusage usage{};
     getrusage(who, &usage);
@@ -65,9 +68,14 @@ Figures Bench(Options& options) {
     BenchPlay(largest, report);
     // Before further runs add memory that one run of the game never needs.
     report.Add("peak_rss_mb", std::max(PeakMegabytes(RUSAGE_SELF), PeakMegabytes(RUSAGE_CHILDREN)));
-    BenchSiege(largest, report);
-    BenchThinking({largest, {.assetsFolder = assets}, {.assetsFolder = assets, .scene = SceneKind::Shooter}},
-                  report);
+
+    const auto small = [](const std::filesystem::path& folder, SceneKind scene) {
+        return RunSetup{.assetsFolder = folder, .scene = scene, .screenSize = c_SmallScreen};
+    };
+    const RunSetup battle = small(levels.Path(), SceneKind::Battle);
+    BenchSiege(battle, report);
+    // Each campaign's first level has a tutorial's hand moving.
+    BenchThinking({battle, small(assets, SceneKind::Battle), small(assets, SceneKind::Shooter)}, report);
     BenchCampaign(report);
     return report.Summary();
 }
