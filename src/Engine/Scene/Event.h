@@ -49,10 +49,6 @@ public:
     void Unsubscribe(const Referable* owner) { m_List = ListWithout(owner); }
     void Clear() { m_List.reset(); }
 
-    bool HasSubscribers() const {
-        return m_List && std::ranges::any_of(*m_List, [](const auto& entry) { return entry->Owner() != nullptr; });
-    }
-
     // Calls those who were subscribed when the call began. An exception reaches the caller.
     void Raise(Args... args) const {
         const auto list = m_List;

@@ -45,8 +45,9 @@ private:
 };
 
 // Runs `action`. An exception that leaves it is logged and ends only the action; the result is then false.
-template <class Action>
-bool Guarded(std::string_view what, Action&& action) {
+// `what` is read only then, so it may be a name that the action changes.
+template <class Name, class Action>
+bool Guarded(const Name& what, Action&& action) {
     try {
         action();
         return true;

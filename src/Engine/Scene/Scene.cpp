@@ -122,9 +122,8 @@ void Scene::MarkEnding(Component& component, std::vector<Component*>& ending) {
 
 void Scene::FreeEnded(const std::vector<Component*>& ending) {
     const auto isEnding = [](const auto& part) { return part->m_IsEnding; };
-    const auto isGoing = [](const Component* part) { return part->m_IsEnding || part->m_Object->m_IsEnding; };
-    std::erase_if(m_FrameSteppers, isGoing);
-    std::erase_if(m_PhysicsSteppers, isGoing);
+    std::erase_if(m_FrameSteppers, isEnding);
+    std::erase_if(m_PhysicsSteppers, isEnding);
 
     std::vector<SceneObject*> hosts;
     for (const Component* component : ending) hosts.push_back(component->m_Object);

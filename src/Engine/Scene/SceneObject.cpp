@@ -59,7 +59,8 @@ void SceneObject::RefreshComponents() {
     for (size_t i = 0; i < m_Children.size();) {
         SceneObject* child = m_Children[i];
         child->RefreshComponents();
-        if (i < m_Children.size() && m_Children[i] == child) ++i;
+        // Children that have moved up may have been passed over, and a second visit does no harm.
+        i = i < m_Children.size() && m_Children[i] == child ? i + 1 : 0;
     }
 }
 
@@ -155,6 +156,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component, bool stepsEachFra
     added.m_StepsWithPhysics = stepsWithPhysics;
     Scene::Build([&] {
         added.OnAttached();
-        if (!m_IsPrototype) Scene::Current().m_AwaitingCreation.emplace_back(added);
+        // An object that is ending would be freed with the newcomer still running.
+        if (!m_IsPrototype && !m_IsEnding) Scene::Current().m_AwaitingCreation.emplace_back(added);
     });
 }

@@ -160,4 +160,44 @@ TEST_F(SceneTest, AnEventSurvivesWhatItsHandlersDo) {
     EXPECT_THAT(m_Journal, ElementsAre("7"));
 }
 
+struct Scripted : Component {
+    void OnDisabled() override {
+        std::exchange(whenDisabled, [] {})();
+    }
+
+    Callback whenDisabled = [] {};
+};
+
+TEST_F(SceneTest, AChildIsSwitchedOffThoughASiblingsStepMovesOthersAway) {
+    SceneObject& parent = SceneObject::Create("parent");
+    SceneObject& first = parent.AddChild("first");
+    SceneObject& second = parent.AddChild("second");
+    parent.AddChild("mover").Add<Scripted>().whenDisabled = [&] {
+        first.SetParent(nullptr);
+        second.SetParent(nullptr);
+    };
+    const Recorder& last = AddRecorder("last", &parent);
+
+    parent.SetActive(false);
+    EXPECT_FALSE(last.IsRunning());
+}
+
+TEST_F(SceneTest, AComponentAddedToAnObjectThatIsGoingNeverComesToLife) {
+    SceneObject& object = SceneObject::Create("going");
+    object.Add<Scripted>().whenDisabled = [&] { object.Add<Recorder>(m_Journal); };
+    object.Destroy();
+    Frames(2);
+    EXPECT_THAT(m_Journal, IsEmpty());
+}
+
+TEST_F(SceneTest, AStepThatRenamesItsObjectAndFailsIsLoggedUnderTheNewName) {
+    SceneObject& object = SceneObject::Create("a name that is too long to be kept in place");
+    object.Add<Scripted>().whenDisabled = [&] {
+        object.SetName("another name that is too long to be kept in place");
+        throw std::runtime_error("broken");
+    };
+    object.SetActive(false);
+    EXPECT_THAT(TakeErrors(), ElementsAre(object.Name() + ": broken"));
+}
+
 }  // namespace
