@@ -1,5 +1,7 @@
 #include "Engine/Motion/Tween.h"
 
+#include <stdexcept>
+
 #include "Engine/Motion/TweenPlayer.h"
 #include "Engine/Runtime.h"
 
@@ -50,6 +52,7 @@ Tween Tween::Append(Tween step) const {
     if (!step.IsActive()) return *this;
     auto owned = Runtime::System<TweenPlayer>().Take(*step.m_State);
     return With([&](TweenState& chain) {
+        if (chain.m_Elapsed > 0) throw std::logic_error("A chain takes its steps before it plays");
         chain.m_Duration += owned->m_Delay + owned->m_Duration;
         chain.m_Steps.push_back(std::move(owned));
     });

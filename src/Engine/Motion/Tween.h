@@ -34,8 +34,8 @@ public:
     Tween OnUpdate(Callback callback) const;
     Tween OnComplete(Callback callback) const;
 
-    // For a Tweens::Chain: add a step at its end. An appended tween belongs to the chain from then on and is
-    // killed only with it.
+    // For a Tweens::Chain: add a step at its end, before it plays. An appended tween belongs to the chain from then
+    // on and is killed only with it.
     Tween Append(Tween step) const;
     Tween AppendInterval(float seconds) const;
     Tween AppendCallback(Callback callback) const;

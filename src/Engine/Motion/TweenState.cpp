@@ -24,6 +24,8 @@ void TweenState::Advance(float delta, float unscaledDelta) {
 }
 
 void TweenState::Kill(bool complete) {
+    // Showing the end value calls back, and the callback may ask for the end once more.
+    if (complete && m_IsFinishing) return;
     if (complete && IsAlive() && m_Loops != c_Endless) Guarded("In a tween", [this] { Finish(); });
     m_HasEnded = true;
 }
@@ -48,6 +50,7 @@ void TweenState::Seek() {
 }
 
 void TweenState::Finish() {
+    m_IsFinishing = true;
     m_Lap = m_Loops - 1;
     ShowLap(m_Duration);
     // Ended before the callback runs, so that the callback may kill its target's tweens and start others.

@@ -50,5 +50,6 @@ private:
     float m_ShownTime = -1;  // of a step: where its chain last put it; negative before it is reached
     bool m_IsUnscaled = false;
     bool m_IsPaused = false;
+    bool m_IsFinishing = false;
     bool m_HasEnded = false;
 };

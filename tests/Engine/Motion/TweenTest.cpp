@@ -124,4 +124,18 @@ TEST(CurveTest, WrapsAndNeverOvershoots) {
     }
 }
 
+TEST_F(TweenTest, CompletedFromItsOwnUpdateItLandsAndCompletesOnce) {
+    MoveX(10, 1).OnComplete(m_CountCompletion).OnUpdate([this] { Tweens::Kill(*m_Target, true); });
+    Frames(2);
+    EXPECT_EQ(X(), 10);
+    EXPECT_EQ(m_Completions, 1);
+}
+
+TEST_F(TweenTest, AChainThatIsPlayingRefusesFurtherSteps) {
+    const Tween chain = Tweens::Chain(m_Owner.Get());
+    chain.AppendCallback([&] { chain.AppendInterval(1); }).AppendInterval(1);
+    Frames();
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("before it plays")));
+}
+
 }  // namespace
