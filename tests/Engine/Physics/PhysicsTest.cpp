@@ -257,4 +257,12 @@ TEST_F(PhysicsTest, ACrowdEndsTheSameWhereverItLiesInMemory) {
     EXPECT_TRUE(playCrowd(0) == playCrowd(277));
 }
 
+TEST_F(PhysicsTest, ABodyWhosePlaceIsNotANumberDoesNotHangTheFrame) {
+    Drifting(Ball({9, 0, 0}), {NAN, 0, 0});
+    SceneObject& sound = Ball(c_Zero);
+    Drifting(sound, c_Right);
+    Play(1);
+    EXPECT_NEAR(sound.Position().x, 1, 0.05f);
+}
+
 }  // namespace

@@ -1,5 +1,8 @@
 #include "Engine/Physics/Simulation/PhysicsBody.h"
 
+#include <array>
+#include <bit>
+
 #include <btBulletDynamicsCommon.h>
 
 #include "Engine/Physics/Simulation/BulletMath.h"
@@ -25,6 +28,13 @@ PhysicsWorld& World() { return Runtime::System<PhysicsWorld>(); }
 template <class T>
 bool Differ(const T& a, const T& b) {
     return glm::dot(a - b, a - b) > c_PlacementNoise * c_PlacementNoise;
+}
+
+// Unlike ==, holds for a NaN too, which would otherwise be put in its place again and again without end.
+template <class T>
+bool HaveSameBits(const T& a, const T& b) {
+    using Bits = std::array<std::byte, sizeof(T)>;
+    return std::bit_cast<Bits>(a) == std::bit_cast<Bits>(b);
 }
 
 // Bullet wants the share of the speed that is lost in a second.
@@ -197,7 +207,7 @@ bool PhysicsBody::PlaceObject(float fraction) {
         pose.position = Lerp(m_PreviousPose.position, m_Pose.position, fraction);
         pose.rotation = glm::slerp(m_PreviousPose.rotation, m_Pose.rotation, fraction);
     }
-    if (pose == m_PlacedPose && Object().PlacementRevision() == m_Revision) return false;
+    if (HaveSameBits(pose, m_PlacedPose) && Object().PlacementRevision() == m_Revision) return false;
 
     m_PlacedPose = pose;
     Object().SetPosition(pose.position);
