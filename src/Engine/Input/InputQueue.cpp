@@ -60,7 +60,9 @@ void InputQueue::BeginFrame() {
 bool InputQueue::Apply(const Report& report) {
     const auto touch = std::ranges::find(m_Touches, report.finger, &Touch::finger);
     if (report.phase == TouchPhase::Began) {
-        if (touch != m_Touches.end() || (!m_IsMultiTouch && !m_Touches.empty())) return false;
+        // Waiting for a touch that is still held would be for ever, since its end is queued behind this report.
+        const bool isOneEnding = !std::ranges::all_of(m_Touches, &Touch::IsHeld);
+        if (touch != m_Touches.end() || (!m_IsMultiTouch && isOneEnding)) return false;
         m_Touches.push_back({report.finger, TouchPhase::Began, report.position, report.position, {}});
         return true;
     }

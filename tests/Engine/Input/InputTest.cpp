@@ -44,4 +44,13 @@ TEST_F(InputTest, WithoutMultiTouchASecondFingerIsIgnoredAndLostFocusCancelsTheF
     EXPECT_THAT(NextPhases(), ElementsAre());
 }
 
+TEST_F(InputTest, FingersThatCameDownBeforeMultiTouchWasSwitchedOffStillEnd) {
+    m_Queue.Press(0, {1, 1});
+    m_Queue.Press(1, {5, 5});
+    Input::SetMultiTouch(false);
+    m_Queue.CancelAll();
+    Frames(2);
+    EXPECT_THAT(NextPhases(), ElementsAre());
+}
+
 }  // namespace
