@@ -84,6 +84,5 @@ Texels DrawAtlas() {
 AtlasImage Atlas::Image() {
     static const Texels s_Texels = DrawAtlas();
     return {AtlasPlan::Get().Size(),
-            {reinterpret_cast<const uint8_t*>(s_Texels.data()), s_Texels.size() * sizeof(Texel)},
-            1};
+            {reinterpret_cast<const uint8_t*>(s_Texels.data()), s_Texels.size() * sizeof(Texel)}};
 }

@@ -11,8 +11,6 @@ struct AtlasImage {
     // RGBA with premultiplied alpha; the first row is v = 0. A glyph is a distance field in all four channels,
     // with 0.5 on its outline.
     std::span<const uint8_t> pixels;
-    // Changes when the pixels do.
-    uint32_t revision = 0;
 };
 
 namespace Atlas {

@@ -35,10 +35,11 @@ void main() {
     glyph = edgeWidthAndIsGlyph;
 })";
 
+// A sampler is of low precision unless it says otherwise, which on a phone is too coarse for a field's slope.
 // The bias keeps to the full picture down to half size, where it is sharper than the next level.
 // A glyph's outlines are one pixel soft at any scale. Where the field is flat there is no outline to soften.
 constexpr const char* c_FragmentShader = R"(
-uniform sampler2D image;
+uniform mediump sampler2D image;
 
 in vec2 uv;
 in vec4 color;
@@ -73,12 +74,12 @@ QuadPainter::QuadPainter() : m_Shader(c_VertexShader, c_FragmentShader) {
     DescribeInput<QuadVertex>(2, 4, offsetof(QuadVertex, color));
     DescribeInput<QuadVertex>(3, 4, offsetof(QuadVertex, edgeColor));
     DescribeInput<QuadVertex>(4, 2, offsetof(QuadVertex, edgeWidth));
+    UploadAtlas();
 }
 
 void QuadPainter::Draw(const QuadList& list, const Mat4& toClip, const TargetPictures& targets, FrameCost& cost) {
     if (list.Quads().empty()) return;
 
-    RefreshAtlas();
     m_Shader.Use();
     m_Shader.Set("toClip", toClip);
     glEnable(GL_BLEND);
@@ -99,9 +100,8 @@ void QuadPainter::Draw(const QuadList& list, const Mat4& toClip, const TargetPic
     SetClip({});
 }
 
-void QuadPainter::RefreshAtlas() {
+void QuadPainter::UploadAtlas() {
     const AtlasImage image = Atlas::Image();
-    if (std::exchange(m_AtlasRevision, image.revision) == image.revision) return;
     UploadTexture(m_Atlas, image.size, image.pixels.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, c_SmallestAtlasLevel);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);

@@ -1,8 +1,6 @@
 // Draws lists of quads, pictures and glyphs alike, one call for each batch.
 #pragma once
 
-#include <optional>
-
 #include "Engine/Render/QuadList.h"
 #include "Platform/Gl/GlHelpers.h"
 #include "Platform/Gl/GlObject.h"
@@ -16,7 +14,7 @@ public:
     void Draw(const QuadList& list, const Mat4& toClip, const TargetPictures& targets, FrameCost& cost);
 
 private:
-    void RefreshAtlas();
+    void UploadAtlas();
     void ReserveIndices(size_t quadCount);
 
     Shader m_Shader;
@@ -25,5 +23,4 @@ private:
     GlBuffer m_Indices;
     size_t m_IndexedQuads = 0;
     GlTexture m_Atlas;
-    std::optional<uint32_t> m_AtlasRevision;
 };
