@@ -31,11 +31,11 @@ inline void TryStored(std::string_view input, const char* file, auto loadAndSave
     const std::filesystem::path path = folder.Path() / file;
     std::ofstream(path, std::ios::binary) << input;
     const auto start = [&] {
-        const Runtime runtime({.dataFolder = folder.Path()});
+        Runtime runtime({.dataFolder = folder.Path()});
         return loadAndSave();
     };
 
-    const LogCapture log;
+    LogCapture log;
     const auto first = start();
     const size_t complaints = log.notes.size();
     Require(complaints <= 1, "damage is logged in one line");

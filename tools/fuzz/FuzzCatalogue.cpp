@@ -3,7 +3,7 @@
 
 void Try(std::string_view input) {
     // An icon is looked up among the real sprites.
-    const Runtime runtime({.assetsFolder = PELLORAN_ASSETS});
+    Runtime runtime({.assetsFolder = PELLORAN_ASSETS});
     TryContent(input, [](const JsonValue& json) {
         const Catalogue catalogue = ReadCatalogue(json, "levels/");
         Require(catalogue.loopStartIndex >= 0 && catalogue.loopStartIndex < catalogue.chapters.LevelGroupCount(),

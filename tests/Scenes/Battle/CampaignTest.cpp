@@ -12,7 +12,7 @@ using State = Velmora::Core::GameManager::GameState;
 const std::string c_Folder = "levels/battle/";
 
 std::vector<BattleLevel> ShippedLevels() {
-    const Runtime runtime({.assetsFolder = PELLORAN_ASSETS});
+    Runtime runtime({.assetsFolder = PELLORAN_ASSETS});
     std::vector<BattleLevel> levels;
     for (const JsonValue& entry : JsonValue::Load(c_Folder + "catalogue.json")["levels"].Items()) {
         levels.push_back(ReadBattleLevel(JsonValue::Load(c_Folder + entry["file"].AsString())));

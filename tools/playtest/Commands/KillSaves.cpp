@@ -58,7 +58,7 @@ void KillWhileSaving(const RuntimeSettings& settings, Shared& shared, RandomStre
     const pid_t saver = fork();
     if (saver < 0) throw std::system_error(errno, std::generic_category(), "No process could be started");
     if (saver == 0) {
-        const Runtime runtime(settings);
+        Runtime runtime(settings);
         for (const pid_t killer = getppid(); getppid() == killer && Guarded("Saving", [&] { SaveNext(shared); });) {
         }
         _exit(EXIT_FAILURE);
@@ -92,8 +92,8 @@ struct Outcomes {
 };
 
 void CheckRestart(const RuntimeSettings& settings, Shared& shared, Outcomes& outcomes) {
-    const LogCapture log;
-    const Runtime runtime(settings);
+    LogCapture log;
+    Runtime runtime(settings);
     const Record record = SaveLoadManager().LoadGameData();
     outcomes.Judge(shared.game, record.level, record == RecordNumber(record.level));
     const int number = Preferences::GetInt("number");

@@ -192,4 +192,4 @@ void Hands::ChangeAds() {
     Note("change how ads answer");
 }
 
-void Hands::Wait() { m_Watch.Play(m_Dice.Value() * m_Dice.Range(0.0f, 3.0f)); }
+void Hands::Wait() { m_Watch.PlayUpTo(3); }

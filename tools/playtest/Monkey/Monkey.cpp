@@ -81,7 +81,7 @@ void Monkey::HaveAFit() {
     const bool isRestless = Chance(m_LeavingChance);
     const bool isBadLoser = Chance(c_BadLoserChance);
     // A fit may start at any moment of the move before it, or of the win or the loss that follows.
-    m_Watch.Play(m_Dice.Value() * m_Dice.Range(0.0f, 9.0f));
+    m_Watch.PlayUpTo(9);
     for (int acts = m_Dice.Range(0, c_LongestFit); acts > 0; --acts) {
         const State state = m_Watch.Game().GetGameState();
         m_Hands.MakeMischief(isRestless || state == State::Win || (state == State::Fail && isBadLoser));

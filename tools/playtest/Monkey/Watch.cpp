@@ -42,3 +42,9 @@ void Watch::Play(double gameSeconds) {
         Frame();
     } while (Time::Now() < end);
 }
+
+void Watch::PlayUpTo(float gameSeconds) {
+    // Two rolls in one expression would come in whichever order the compiler likes.
+    const float share = m_Dice.Value();
+    Play(share * m_Dice.Range(0.0f, gameSeconds));
+}

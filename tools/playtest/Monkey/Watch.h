@@ -16,6 +16,8 @@ public:
     void Frame();
     // At least one frame.
     void Play(double gameSeconds);
+    // For a random time, more often a short one.
+    void PlayUpTo(float gameSeconds);
     // The frames from now on take about this long, with a hitch now and then.
     void SetPace(float frameTime) { m_Pace = frameTime; }
 

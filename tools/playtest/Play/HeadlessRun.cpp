@@ -46,6 +46,6 @@ double HeadlessRun::Seconds() const { return m_EarlierSeconds + Runtime::Current
 GameManager& HeadlessRun::Game() { return *SceneInstance<GameManager>(); }
 
 int LevelCount(const RunSetup& setup) {
-    const HeadlessRun run(setup);
+    HeadlessRun run(setup);
     return HeadlessRun::Game().m_LevelManager->m_ChapteredLevelContainer.LevelGroupCount();
 }

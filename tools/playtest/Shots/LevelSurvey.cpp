@@ -3,7 +3,7 @@
 #include "Scenes/Battle/BattleLevel.h"
 
 std::vector<LevelFacts> SurveyBattle(const Album& album) {
-    const HeadlessRun run(album.Setup(SceneKind::Battle, 1));
+    HeadlessRun run(album.Setup(SceneKind::Battle, 1));
     std::vector<LevelFacts> levels;
     for (const auto& entry : HeadlessRun::Game().m_LevelManager->GetFlattenGameLevels()) {
         const BattleLevel level = ReadBattleLevel(JsonValue::Load(entry.m_LoadPath + entry.m_LevelTemplateName));
