@@ -30,7 +30,6 @@ public:
     // Plays one frame and draws it, without showing it in the window.
     void Frame(double seconds);
 
-    Renderer& GetRenderer() { return m_Renderer; }
     Motor& GetMotor() { return m_Motor; }
 
 private:

@@ -94,18 +94,8 @@ std::string JsonValue::AsString() const {
     return m_Value->get<std::string>();
 }
 
-std::vector<JsonValue> JsonValue::Numbers(size_t count) const {
-    if (!m_Value->is_array() || m_Value->size() != count)
-        Refuse(fmt::format("expected a list of {} numbers", count));
-    return Items();
-}
-
-Vec2 JsonValue::AsVec2() const {
-    const auto numbers = Numbers(2);
-    return {numbers[0].AsFloat(), numbers[1].AsFloat()};
-}
-
 Vec3 JsonValue::AsVec3() const {
-    const auto numbers = Numbers(3);
+    if (!m_Value->is_array() || m_Value->size() != 3) Refuse("expected a list of 3 numbers");
+    const auto numbers = Items();
     return {numbers[0].AsFloat(), numbers[1].AsFloat(), numbers[2].AsFloat()};
 }

@@ -48,8 +48,7 @@ public:
     int AsInt(int min = std::numeric_limits<int>::min(), int max = std::numeric_limits<int>::max()) const;
     float AsFloat(float min = -c_LargestNumber, float max = c_LargestNumber) const;
     std::string AsString() const;
-    // From [x, y] and [x, y, z].
-    Vec2 AsVec2() const;
+    // From [x, y, z].
     Vec3 AsVec3() const;
 
     // Throws ContentError.
@@ -61,7 +60,6 @@ private:
     JsonValue(std::shared_ptr<const Document> document, const nlohmann::json& value, std::string place);
 
     const nlohmann::json& AsObject() const;
-    std::vector<JsonValue> Numbers(size_t count) const;
 
     std::shared_ptr<const Document> m_Document;
     const nlohmann::json* m_Value;

@@ -21,8 +21,6 @@ inline constexpr Color c_Stone = Color::Hex(0xB4B9CE);
 inline constexpr Color c_Enemy = Color::Hex(0x7A3FC9);
 
 inline constexpr Color c_Ink = Color::Hex(0x22264A);
-inline constexpr Color c_Panel = Color::Hex(0xFFF6E0);
-inline constexpr Color c_Frame = Color::Hex(0x4A63D8);
 inline constexpr Color c_MainButton = Color::Hex(0x4CCB4C);
 inline constexpr Color c_AdButton = Color::Hex(0xFFB52E);
 

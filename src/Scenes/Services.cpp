@@ -38,5 +38,5 @@ Services BuildServices() {
 
     // On an object of its own, since that object outlasts the scene.
     SceneObject::Create("ReviewPrompt").Add<ReviewPromt>();
-    return {sdks, reporter, ads};
+    return {sdks, reporter};
 }

@@ -7,7 +7,6 @@
 struct Services {
     Velmora::Core::SDKManager& sdkManager;
     Velmora::Core::SDKEventManager& eventManager;
-    Velmora::Core::AdManager& adManager;
 };
 
 // To be called inside Scene::Build.

@@ -2,8 +2,6 @@
 // the errors that are logged, and its wall clock follows its frames, so that a seed always gives the same game.
 #pragma once
 
-#include <optional>
-
 #include "Engine/Runtime.h"
 #include "Engine/Scene/Log.h"
 #include "Engine/Storage/TemporaryFolder.h"
@@ -31,27 +29,21 @@ public:
     // Opens the scene, and plays no frame yet.
     explicit HeadlessRun(RunSetup setup);
 
-    // Quits and opens the scene again on what was saved.
-    void Relaunch();
     // Plays until the condition holds. When it never does the game has stalled, and this throws with `what`.
     void Await(std::string_view what, const std::function<bool()>& condition);
 
     const RunSetup& Setup() const { return m_Setup; }
     const std::vector<std::string>& Errors() const { return m_Log.errors; }
-    // Played so far, over all launches.
+    // Played so far.
     double Seconds() const;
 
     static Velmora::Core::GameManager& Game();
 
 private:
-    void StartRuntime();
-    void OpenItsScene() const;
-
     RunSetup m_Setup;
     LogCapture m_Log;
     TemporaryFolder m_DataFolder;
-    double m_EarlierSeconds = 0;
-    std::optional<Runtime> m_Runtime;
+    Runtime m_Runtime;
 };
 
 // Of the setup's scene. It makes a run of its own to find out.
