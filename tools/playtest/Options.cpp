@@ -1,17 +1,13 @@
 #include "playtest/Options.h"
 
-#include <charconv>
+#include "Engine/Text/WholeNumber.h"
 
 namespace {
 
 int NumberIn(std::string_view digits, std::string_view name) {
-    int number = 0;
-    const char* last = digits.data() + digits.size();
-    const auto [end, error] = std::from_chars(digits.data(), last, number);
-    if (error != std::errc() || end != last || number < 0) {
-        throw UsageError(fmt::format("{}: {:?} is not a whole number", name, digits));
-    }
-    return number;
+    const auto number = WholeNumberIn(digits, 0);
+    if (!number) throw UsageError(fmt::format("{}: {:?} is not a whole number", name, digits));
+    return *number;
 }
 
 }  // namespace

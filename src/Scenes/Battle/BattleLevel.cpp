@@ -1,7 +1,8 @@
 #include "Scenes/Battle/BattleLevel.h"
 
-#include <charconv>
 #include <sstream>
+
+#include "Engine/Text/WholeNumber.h"
 
 namespace {
 
@@ -39,14 +40,6 @@ bool IsFirstOf(const JsonValue& json, std::string_view first, std::string_view s
     return word == first;
 }
 
-std::optional<int> NumberIn(std::string_view digits, int min, int max) {
-    int number = 0;
-    const char* last = digits.data() + digits.size();
-    const auto [end, error] = std::from_chars(digits.data(), last, number);
-    if (error != std::errc() || end != last || number < min || number > max) return {};
-    return number;
-}
-
 std::optional<BoardPiece> PieceNamed(std::string_view token) {
     static constexpr std::pair<char, BoardPiece> c_Pieces[] = {
         {'r', {Kind::Squad, ItemColor::red}},
@@ -64,7 +57,7 @@ std::optional<BoardPiece> PieceNamed(std::string_view token) {
         if (!token.starts_with(sign)) continue;
         if (!piece.IsGate()) return token.size() == 1 ? std::optional(piece) : std::nullopt;
         // The table holds each gate's lowest number.
-        piece.value = NumberIn(token.substr(1), piece.value, c_LargestGate).value_or(0);
+        piece.value = WholeNumberIn(token.substr(1), piece.value, c_LargestGate).value_or(0);
         if (piece.IsGate()) return piece;
     }
     return {};
@@ -161,7 +154,7 @@ BattleLevel::Spot ReadSpot(const JsonValue& json, Vec2i boardSize) {
 
     const int column = name.empty() ? -1 : name.front() - 'a';
     const bool hasColumn = column >= 0 && column < boardSize.x;
-    const auto row = hasColumn ? NumberIn(std::string_view(name).substr(1), 1, boardSize.y) : std::nullopt;
+    const auto row = hasColumn ? WholeNumberIn(std::string_view(name).substr(1), 1, boardSize.y) : std::nullopt;
     if (!row) {
         const auto lastColumn = static_cast<char>('a' + boardSize.x - 1);
         json.Refuse(fmt::format("expected C or a cell from a1 to {}{}", lastColumn, boardSize.y));

@@ -1,10 +1,10 @@
 #include "Game/Progression/LivesSystem/LivesManager.h"
 
-#include <charconv>
 #include <optional>
 
 #include "Engine/Scene/Time.h"
 #include "Engine/Storage/Preferences.h"
+#include "Engine/Text/WholeNumber.h"
 #include "Game/Core/SaturatingAdd.h"
 #include "Game/Progression/LivesSystem/CountdownText.h"
 #include "Kits/AdsLayer.h"
@@ -24,12 +24,7 @@ std::optional<int> StoredInt(const char* key, int least) {
 }
 
 std::optional<int64_t> StoredTicks(const char* key) {
-    const std::string text = Preferences::GetString(key);
-    const char* end = text.data() + text.size();
-    int64_t ticks = 0;
-    const auto [stop, error] = std::from_chars(text.data(), end, ticks);
-    const bool isSound = error == std::errc() && stop == end && ticks >= 0 && ticks <= c_LatestTick;
-    return isSound ? std::optional(ticks) : std::nullopt;
+    return WholeNumberIn<int64_t>(Preferences::GetString(key), 0, c_LatestTick);
 }
 
 // Negative when the clock has been set back.
