@@ -45,3 +45,19 @@ void AddTorchGlow(SceneObject& torch, float size) {
     glow.m_Color = c_TorchGlow;
     glow.m_Size = Vec2(size);
 }
+
+ParticleSystem& AddBurst(SceneObject& parent, const std::string& sprite, int count) {
+    auto& burst = parent.AddChild(sprite).Add<ParticleSystem>();
+    burst.m_Sprite = Sprite::Load(sprite);
+    burst.m_BurstCount = count;
+    burst.m_Drag = 4;
+    burst.m_SizeOverLife = Curve::Smooth({{0, 0.6f}, {0.2f, 1}, {1, 0}});
+    return burst;
+}
+
+SceneObject& AddCameraPose(SceneObject& level, Vec3 position, Quat rotation) {
+    SceneObject& pose = level.AddChild("CameraPose");
+    pose.SetLocalPosition(position);
+    pose.SetLocalRotation(rotation);
+    return pose;
+}

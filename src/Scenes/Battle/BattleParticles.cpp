@@ -4,25 +4,21 @@
 #include "Game/Core/Particles/CustomParticleController.h"
 #include "Game/Pelloran/Core/BattleFeedback.h"
 #include "Scenes/Palette.h"
+#include "Scenes/Props.h"
 
 namespace {
 
 constexpr float c_PooledSeconds = 0.6f;
 constexpr Color c_Dust = Color::Hex(0xF6F0E4);
 
-// One burst that slows down and dwindles.
-ParticleSystem& AddBurst(SceneObject& parent, const std::string& sprite, int count, Span speed, Span size,
-                         Span lifetime) {
-    auto& particles = parent.AddChild(sprite).Add<ParticleSystem>();
-    particles.m_Sprite = Sprite::Load(sprite);
-    particles.m_BurstCount = count;
+ParticleSystem& AddBurstOnTop(SceneObject& parent, const std::string& sprite, int count, Span speed, Span size,
+                              Span lifetime) {
+    auto& particles = AddBurst(parent, sprite, count);
     particles.m_Duration = lifetime.max;
     particles.m_StartSpeed = speed;
     particles.m_StartSize = size;
     particles.m_Lifetime = lifetime;
-    particles.m_Drag = 4;
     particles.m_Spin = {-180, 180};
-    particles.m_SizeOverLife = Curve::Smooth({{0, 0.6f}, {0.2f, 1}, {1, 0}});
     particles.m_IsOnTop = true;
     return particles;
 }
@@ -38,28 +34,29 @@ void MakeTinted(SceneObject& object, ParticleSystem& main, ParticleSystem& secon
 
 Template SplashTemplate() {
     return {BattleFeedback::c_SplashName, [](SceneObject& object) {
-                auto& ring = AddBurst(object, "particle_ring", 1, {0, 0}, {1.5f, 1.5f}, {0.3f, 0.3f});
+                auto& ring = AddBurstOnTop(object, "particle_ring", 1, {0, 0}, {1.5f, 1.5f}, {0.3f, 0.3f});
                 ring.m_SizeOverLife = Curve::Linear({{0, 0.3f}, {0.4f, 0.8f}, {1, 1}});
                 ring.m_AlphaOverLife = Curve::Linear({{0.3f, 0.9f}, {1, 0}});
-                auto& stars = AddBurst(object, "particle_star", 8, {2.5f, 4.5f}, {0.2f, 0.32f}, {0.35f, 0.5f});
+                auto& stars = AddBurstOnTop(object, "particle_star", 8, {2.5f, 4.5f}, {0.2f, 0.32f}, {0.35f, 0.5f});
                 MakeTinted(object, stars, ring);
             }};
 }
 
 Template BlastTemplate() {
     return {"Blast", [](SceneObject& object) {
-                auto& puffs = AddBurst(object, "particle_puff", 3, {1.2f, 2.2f}, {0.26f, 0.42f}, {0.3f, 0.45f});
+                auto& puffs =
+                    AddBurstOnTop(object, "particle_puff", 3, {1.2f, 2.2f}, {0.26f, 0.42f}, {0.3f, 0.45f});
                 puffs.Object().SetLocalPosition(c_Up * 0.25f);
-                auto& sparks = AddBurst(object, "particle_star", 4, {3, 5.5f}, {0.2f, 0.34f}, {0.3f, 0.5f});
+                auto& sparks = AddBurstOnTop(object, "particle_star", 4, {3, 5.5f}, {0.2f, 0.34f}, {0.3f, 0.5f});
                 sparks.m_ConeAngle = 70;
                 MakeTinted(object, puffs, sparks);
             }};
 }
 
 void AddCollapse(SceneObject& object, float width) {
-    auto& dust = AddBurst(object, "particle_puff", 18, {4, 9}, {0.6f, 1.15f}, {0.4f, 0.85f});
+    auto& dust = AddBurstOnTop(object, "particle_puff", 18, {4, 9}, {0.6f, 1.15f}, {0.4f, 0.85f});
     dust.m_StartColor = c_Dust;
-    auto& stars = AddBurst(object, "particle_star", 22, {9, 17}, {0.3f, 0.55f}, {0.7f, 1.2f});
+    auto& stars = AddBurstOnTop(object, "particle_star", 22, {9, 17}, {0.3f, 0.55f}, {0.7f, 1.2f});
     stars.m_StartColor = Palette::c_MultiplyGate;
 
     for (ParticleSystem* particles : {&dust, &stars}) {

@@ -10,6 +10,7 @@
 #include "Scenes/Battle/Scenery.h"
 #include "Scenes/Battle/Siege.h"
 #include "Scenes/Palette.h"
+#include "Scenes/Props.h"
 
 using namespace Velmora::Core;
 
@@ -90,13 +91,6 @@ TutorialData TutorialStep(GridManager& board, const BattleLevel::Hint& hint) {
     };
 }
 
-SceneObject& CameraPose(SceneObject& root, const Framing& framing) {
-    SceneObject& pose = root.AddChild("CameraPose");
-    pose.SetLocalPosition(framing.CameraPosition());
-    pose.SetLocalRotation(Framing::CameraRotation());
-    return pose;
-}
-
 // The number that the file's name begins with, or 0.
 uint64_t NumberOf(std::string_view path) {
     const std::string_view name = path.substr(path.find_last_of('/') + 1);
@@ -120,7 +114,8 @@ Template LevelTemplate(const std::string& name, const BattleLevel& level, const 
                 auto& object = root.Add<LevelObject>();
                 object.m_MoveCountTarget = level.health;
                 object.m_HardLevelModule = dusk.Module();
-                object.m_LevelCameraTransform = CameraPose(root, framing);
+                object.m_LevelCameraTransform =
+                    AddCameraPose(root, framing.CameraPosition(), Framing::CameraRotation());
                 object.m_CameraFOV = Framing::c_FieldOfView;
                 for (const auto& hint : level.tutorial) object.m_TutorialData.push_back(TutorialStep(board, hint));
             }};

@@ -1,24 +1,21 @@
 #include "Scenes/Shooter/ShooterEffects.h"
 
 #include "Scenes/Palette.h"
+#include "Scenes/Props.h"
 
 namespace {
 
-ParticleSystem& AddBurst(SceneObject& parent, const std::string& sprite, int count) {
-    auto& burst = parent.AddChild(sprite).Add<ParticleSystem>();
-    burst.m_Sprite = Sprite::Load(sprite);
-    burst.m_BurstCount = count;
+ParticleSystem& AddQuickBurst(SceneObject& parent, const std::string& sprite, int count) {
+    auto& burst = AddBurst(parent, sprite, count);
     burst.m_Duration = 0.1f;
     burst.m_Spin = {-200, 200};
-    burst.m_Drag = 4;
-    burst.m_SizeOverLife = Curve::Smooth({{0, 0.6f}, {0.2f, 1}, {1, 0}});
     return burst;
 }
 
 }  // namespace
 
 ParticleSystem& AddSparks(SceneObject& parent) {
-    ParticleSystem& sparks = AddBurst(parent, "particle_star", 12);
+    ParticleSystem& sparks = AddQuickBurst(parent, "particle_star", 12);
     sparks.m_Palette = {Palette::c_MultiplyGate, Palette::c_OrangeSquad, c_White};
     sparks.m_StartSpeed = {4, 9};
     sparks.m_StartSize = {0.3f, 0.6f};
@@ -28,7 +25,7 @@ ParticleSystem& AddSparks(SceneObject& parent) {
 }
 
 ParticleSystem& AddPuff(SceneObject& parent) {
-    ParticleSystem& puff = AddBurst(parent, "particle_puff", 8);
+    ParticleSystem& puff = AddQuickBurst(parent, "particle_puff", 8);
     puff.m_Radius = 0.2f;
     puff.m_StartSpeed = {1.5f, 3};
     puff.m_StartSize = {0.6f, 1};

@@ -94,16 +94,9 @@ std::vector<SceneObject*> AddTargets(SceneObject& level, const ShooterLevelFile&
     return targets;
 }
 
-SceneObject& AddCameraPose(SceneObject& level) {
-    SceneObject& pose = level.AddChild("CameraPose");
-    pose.SetLocalPosition(Arena::c_CameraPosition);
-    pose.SetLocalRotation(Euler(Arena::c_CameraPitch, 0, 0));
-    return pose;
-}
-
 void BuildLevel(SceneObject& root, const ShooterLevelFile& file) {
     auto& level = root.Add<Velmora::Core::LevelObject>();
-    level.m_LevelCameraTransform = AddCameraPose(root);
+    level.m_LevelCameraTransform = AddCameraPose(root, Arena::c_CameraPosition, Euler(Arena::c_CameraPitch, 0, 0));
     level.m_CameraFOV = Arena::c_FieldOfView;
     level.m_HardLevelModule = BuildRangeScenery(root, file.hasBossCastle);
 
