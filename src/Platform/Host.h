@@ -3,8 +3,6 @@
 //     Host host("Title", settings);
 //     BuildScene();
 //     host.Run();
-//
-// A tool that wants its own clock calls Frame in place of Run.
 #pragma once
 
 #include <optional>
@@ -27,8 +25,6 @@ public:
     // Plays in real time, at the rate that the game asks for, until the window is closed or the process is told to
     // end (SIGINT, SIGTERM).
     void Run();
-    // Plays one frame and draws it, without showing it in the window.
-    void Frame(double seconds);
 
     Motor& GetMotor() { return m_Motor; }
 
@@ -38,6 +34,8 @@ private:
         QuitSignals();
         ~QuitSignals();
     };
+
+    void Frame(double seconds);
 
     QuitSignals m_QuitSignals;
     Window m_Window;
