@@ -10,9 +10,9 @@ using namespace Widgets;
 namespace {
 
 // The map scrolls to the current level's share of the way. With this much room at the ends, that leaves the level
-// near the middle of the page, clear of the play button, whether it is the first or the two thousandth.
-constexpr float c_RoomAbove = 500;
-constexpr float c_RoomBelow = 760;
+// near the middle of the page, clear of the hedge, whether it is the first or the two thousandth.
+constexpr float c_RoomAbove = 430;
+constexpr float c_RoomBelow = 830;
 
 void FeatureBadge(LevelIcon& icon, SceneObject& look) {
     SceneObject& bubble = Picture(look, "feature_bubble", {{176, 8}}).Object();
