@@ -6,7 +6,7 @@ from . import figures
 from .figures import dome, shaft, worn
 from .model import Model, Pose, eased, hop, stretch
 from .palette import (
-    BLUE, CREAM, GOLD, GREEN, HAIR, LEATHER, ORANGE, RED, SKIN, STEEL, WOOD, darker, lighter, mix,
+    BLUE, CREAM, GOLD, GREEN, HAIR, LEATHER, ORANGE, RED, SKIN, STEEL, WOOD, darker, lighter,
 )
 from .shapes import boss, box, cos, facing_player, lathe, loft, lozenge, oval, sin, tube
 
@@ -41,7 +41,9 @@ def hood(fine):
         tip = tube([(0, 0.55), (0.08, 1.2), (0.7, 1.6)], [0.8, 0.38, 0], 5)
     cowl = facing_player(lathe(profile, 12 if fine else 9, colours, crease=80)).scale(1.04, 1, 1)
     # From behind, as a charge is seen, the collar and the feather tell a hood from a bush.
-    cowl = cowl.shade(0.35).paint_where(lambda x, y, z: z > 0 and y < 0, CREAM)
+    # A squad's collar is not cream, which is the colour of the tiles that it runs over.
+    collar_top, collar = (0.6, WOOD) if fine else (0, CREAM)
+    cowl = cowl.shade(0.35).paint_where(lambda x, y, z: z > 0 and y < collar_top, collar)
     quill = tube([(-0.5, 0.7), (-0.82, 1.15), (-0.95, 1.7)], [0.1, 0.26, 0], 4 if fine else 3)
     feather = quill.fade(GOLD, CREAM).move(z=0.1)
     peak = tip.fade(darker(GREEN), lighter(GREEN, 0.55)).turn(x=8)
@@ -63,7 +65,8 @@ def brimmed_helmet(fine):
     light = lighter(ORANGE, 0.16)
     if fine:
         profile = [(1.46, -0.08), (0.96, 0.2), (0.92, 0.42), (0.62, 0.88), (0, 1.04)]
-        hat = lathe(profile, 12, [ORANGE, mix(ORANGE, RED, 0.35) * 0.8, ORANGE, light], crease=50)
+        hat = lathe(profile, 12, [ORANGE, LEATHER, ORANGE, light], crease=50)
+        hat = hat.paint_where(lambda x, y, z: z > 0.2 and 0.42 < y < 0.88, LEATHER)
     else:
         hat = lathe(
             [(1.45, 0), (0.98, 0.2), (0.86, 0.6), (0, 1.1)], 10, [ORANGE, LEATHER, light]
