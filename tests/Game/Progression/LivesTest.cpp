@@ -131,6 +131,17 @@ TEST_F(LivesTest, TimeAwayIsCreditedAndTimeAlreadyWaitedIsKept) {
     }
 }
 
+TEST_F(LivesTest, AGivenLifeLeavesTheWaitForTheNextOneRunning) {
+    LoseLives(3);
+    KillAndReturnAfter(20);
+    m_Lives->GiveOneLife();
+    EXPECT_EQ(Counter(), "3 10:00");
+    KillAndReturnAfter(4);
+    EXPECT_EQ(Counter(), "3 06:00");
+    KillAndReturnAfter(6);
+    EXPECT_EQ(Counter(), "4 30:00");
+}
+
 TEST_F(LivesTest, TheCountdownRestsInTheBackgroundAndCatchesUpOnReturn) {
     LoseLives(3);
     m_Runtime->SetPaused(true);

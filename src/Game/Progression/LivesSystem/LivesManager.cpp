@@ -102,7 +102,9 @@ bool LivesManager::ConsumeLife() {
 void LivesManager::GiveOneLife() {
     if (HasMaxLives() || HasInfiniteLives()) return;
     ++lives;
-    recoveryStartTime = Time::LocalTicks();
+    // A life given while the next is being waited for leaves that wait as it stands, also in the store, so that a
+    // restart does not begin it again.
+    if (secondsToNextLife <= 0) recoveryStartTime = Time::LocalTicks();
     savePreferences();
     notifyAll();
 }
