@@ -20,6 +20,11 @@ std::string PlainDigits(int value) { return std::to_string(value); }
 
 void NumberCounter::OnCreated() { Text = Object().Require<::Text>(); }
 
+void NumberCounter::Value(int value) {
+    Object().IsActive() ? UpdateText(value) : SetValueInstantly(value);
+    _value = value;
+}
+
 void NumberCounter::SetValue(int value, float delay) {
     CountsUpTo(value) ? UpdateText(value, delay) : SetValueInstantly(value);
     _value = value;
@@ -78,8 +83,13 @@ Sequence NumberCounter::CountUpSequence(int newValue, float delay, Format format
     int64_t current = _value;
     const double ticks = std::max(1.0, static_cast<double>(Duration) * CountFPS);
     const auto step = static_cast<int64_t>(std::ceil(static_cast<double>(newValue - current) / ticks));
+    if (newValue < current) {
+        Text->SetText(format(newValue));
+        co_return;
+    }
 
     co_await RealSeconds(delay);
+    if (current == newValue) Text->SetText(format(newValue));
     while (current < newValue) {
         current = std::min<int64_t>(current + step, newValue);
         Text->SetText(format(static_cast<int>(current)));

@@ -15,6 +15,8 @@ public:
 
     // The value last asked for, which the text may not have reached yet.
     int Value() const { return _value; }
+    // On screen it counts to the value without a delay, a fall included; hidden it shows it at once.
+    void Value(int value);
     // These abbreviate. The instant one changes only what is shown.
     void SetValue(int value, float delay = 0);
     void SetValueInstantly(int value);

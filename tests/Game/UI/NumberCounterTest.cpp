@@ -70,4 +70,25 @@ TEST_F(NumberCounterTest, AFallOrAHiddenChangeShowsAtOnceAndEndsTheCount) {
     EXPECT_EQ(Shown(), "3000");
 }
 
+TEST_F(NumberCounterTest, SettingTheValueCountsWithoutADelayInEitherDirection) {
+    m_Counter.Value(1200);
+    EXPECT_EQ(m_Counter.Value(), 1200);
+    Play(0.1);
+    EXPECT_NE(Shown(), "");
+    EXPECT_EQ(Watch().back(), "1.2k");
+
+    m_Counter.SetValueInstantly(7);
+    m_Counter.Value(1200);
+    EXPECT_EQ(Shown(), "7");
+    Frames();
+    EXPECT_EQ(Shown(), "1.2k") << "the value held is shown again";
+
+    m_Counter.Value(900);
+    EXPECT_EQ(Shown(), "900");
+    m_Counter.Object().SetActive(false);
+    m_Counter.Value(5000);
+    EXPECT_EQ(Shown(), "5k");
+    EXPECT_EQ(m_Counter.Value(), 5000);
+}
+
 }  // namespace
