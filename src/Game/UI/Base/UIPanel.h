@@ -32,9 +32,11 @@ public:
     Ref<TransparentBackgroundController> m_TransparentBackgroundController;
     Ref<Canvas> m_ParentCanvas;
 
-private:
+protected:
+    // Starts the backdrop's fade anew, over the panel's duration; one started in the same frame looks the same.
     void FadeBackdrop(bool isShown, bool isInstant = false);
 
+private:
     int m_DefaultSortingOrder = 0;
 };
 

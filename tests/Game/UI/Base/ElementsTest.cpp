@@ -70,6 +70,14 @@ TEST_F(PanelTest, ImmediateChangesCallBackFirstAndLeaveTheNextPopWhole) {
     EXPECT_EQ(ScaleOf(*m_Panel), 0);
 }
 
+TEST_F(PanelTest, AClosedPanelStillTakesItsTimeToClose) {
+    m_Panel->ClosePanel(false, Note("closed"));
+    Play(0.2);
+    EXPECT_THAT(m_Notes, testing::IsEmpty());
+    Play(0.15);
+    EXPECT_THAT(m_Notes, testing::ElementsAre("closed while inactive"));
+}
+
 TEST_F(PanelTest, TheLaterRequestWinsFromWhereTheEarlierOneWas) {
     m_Panel->OpenPanel(false, Note("first open"));
     Play(0.1);
