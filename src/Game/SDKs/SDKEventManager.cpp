@@ -130,10 +130,12 @@ void SDKEventManager::MissionClaimed(int level, int missionIndex, int playtime, 
 }
 
 void SDKEventManager::TutorialStep(int step, const std::string& name) {
+    // Every step up to 9 takes a leading "0", not only those of one digit.
+    const std::string stepText = (step <= 9 ? "0" : "") + std::to_string(step);
     const LevelReport report{.level = 1,
                              .attempt = 1,
                              .missionType = "tutorial",
-                             .missionName = fmt::format("{:02}_{}", step, name),
+                             .missionName = fmt::format("{}_{}", stepText, name),
                              .isTutorial = true};
     WhenInitialized([report] { Publisher().ReportLevel(LevelEvent::Started, report); });
     ReportToSecondary("TutorialStep", "step={0};", report.missionName);
