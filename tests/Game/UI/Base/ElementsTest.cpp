@@ -1,6 +1,7 @@
 #include "Game/UI/Base/UIIcon.h"
 #include "Game/UI/Base/UIPanel.h"
 #include "Game/UI/ElementTest.h"
+#include "Game/UI/MainMenuPanels/BottomButton.h"
 
 namespace {
 
@@ -172,6 +173,32 @@ TEST_F(ElementTest, AnIconRisesAndLightsUpWhileSelected) {
     Play(0.15);
     EXPECT_NEAR(icon.Object().Position().y, restingY + 100, 0.01) << "a curve above 1 does not overshoot";
     EXPECT_THAT(TakeErrors(), testing::Contains(testing::StartsWith("initialY ")));
+}
+
+TEST_F(ElementTest, ATabSelectedAgainInTheMiddleOfItsDeselectionEndsSelected) {
+    auto& tab = MakeElement<BottomButton>([](BottomButton& made) {
+        made.m_Button = made.Object().Add<Button>();
+        made.m_NameText = Put<Text>(made.Object());
+        made.m_SelectedCanvas = Put<CanvasGroup>(made.Object());
+        made.m_SelectedRect = made.m_SelectedCanvas->Object().Require<UIRect>();
+        made.m_Canvas = made.Object().Add<Canvas>();
+    });
+    tab.Initialize(true);
+    EXPECT_TRUE(tab.m_NameText->Object().IsActive());
+    EXPECT_EQ(tab.m_SelectedRect->Size().y, 310);
+    EXPECT_EQ(tab.m_Canvas->m_SortingOrder, 301);
+    EXPECT_FALSE(tab.m_Button->m_IsInteractable);
+    Frames();
+    EXPECT_EQ(tab.m_SelectedCanvas->m_Alpha, 1);
+
+    tab.SetSelected(false);
+    Play(0.1);
+    tab.SetSelected(true);
+    Play(0.5);
+    EXPECT_TRUE(tab.m_NameText->Object().IsActive());
+    EXPECT_TRUE(tab.m_SelectedCanvas->Object().IsActive());
+    EXPECT_EQ(tab.m_SelectedCanvas->m_Alpha, 1);
+    EXPECT_EQ(tab.m_SelectedRect->Size().y, 310);
 }
 
 }  // namespace
