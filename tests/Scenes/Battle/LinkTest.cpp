@@ -2,6 +2,7 @@
 #include "Engine/Input/InputQueue.h"
 #include "Game/SDKs/AdManager.h"
 #include "Scenes/GameScene.h"
+#include "Support/SoundLog.h"
 
 using LinkTest = BattleFixture;
 
@@ -32,6 +33,34 @@ TEST_F(LinkTest, PredictsItsSoldiers) {
         DrawRow();
         EXPECT_EQ(Links().GetCollectedCount(), soldiers) << row;
     }
+}
+
+TEST_F(LinkTest, EachCellThatJoinsSoundsHigherAndGoingBackIsSilent) {
+    Begin({"r r r r r r r", "r r r r r r r", "C r r r r r r"});
+    SoundLog sounds;
+    Press(PointOf("a1"));
+    for (const char* row : {"1", "2", "3"}) {
+        for (int column = 0; column < 7; ++column) {
+            // Rows are drawn to and fro, and each cell in a frame of its own so that no sound is held back.
+            const char letter = static_cast<char>(*row == '2' ? 'g' - column : 'a' + column);
+            Drag(PointOf(std::string{letter, *row}));
+            Play(0.1);
+        }
+    }
+    ASSERT_EQ(Links().Link().size(), 21u);
+    std::vector<float> pitches;
+    for (const SoundCommand& sound : sounds.Take()) {
+        if (sound.clip->Name() == "SoldierSelect") pitches.push_back(sound.settings.pitch);
+    }
+    ASSERT_EQ(pitches.size(), 20u);
+    for (size_t i = 0; i < pitches.size(); ++i) {
+        const float cells = static_cast<float>(i + 2);
+        EXPECT_FLOAT_EQ(pitches[i], std::min(1 + 0.05f * cells, 2.0f)) << "cell " << i + 2;
+    }
+
+    Drag(PointOf("f3"));
+    EXPECT_EQ(Links().Link().size(), 20u);
+    EXPECT_THAT(sounds.TakeNames(), testing::Not(testing::Contains("SoldierSelect")));
 }
 
 TEST_F(LinkTest, GoingBackShortensItAndOnlyTwoCellsMakeAMove) {

@@ -4,6 +4,7 @@
 #include "Game/Effects/RisingTextUIFX.h"
 #include "Game/Pelloran/Core/ChainManager.h"
 #include "Game/Pelloran/EnemySystem/EnemyArcher.h"
+#include "Game/Pelloran/GridItems/GateSubtraction.h"
 
 using MoveTest = BattleFixture;
 
@@ -37,6 +38,12 @@ TEST_F(MoveTest, GatesShapeTheArmyAlikeInShortAndLongFrames) {
             EXPECT_EQ(c_CastleHealth - EnemyHealth(), soldiers);
             EXPECT_EQ(Picture(), Rows{after});
             EXPECT_EQ(Board().GateCount(), gatesLeft);
+            for (const auto& cell : Board().Cells()) {
+                if (const auto* gate = cell->ItemAs<GateSubtraction>()) {
+                    EXPECT_EQ(gate->m_Text->GetText(), fmt::format("-{}", gate->GetValue()))
+                        << "its label is its uses";
+                }
+            }
             EXPECT_EQ(Board().GetPlayer()->Object().LocalPosition(), c_Zero);
             EXPECT_EQ(Soldiers(), 0u);
         }
