@@ -2,6 +2,7 @@
 #include <fstream>
 
 #include "Engine/Scene/Time.h"
+#include "Engine/Storage/BackupWriter.h"
 #include "Engine/Storage/Preferences.h"
 #include "Game/Progression/LivesSystem/CountdownText.h"
 #include "Game/Progression/LivesSystem/LivesManager.h"
@@ -206,6 +207,8 @@ TEST_F(LivesTest, AStoredValueThatCannotBeTrueCountsAsMissing) {
 }
 
 TEST_F(LivesTest, AFailedSaveAndASecondManagerAreLogged) {
+    // The backup of the last save may still be on its way into the folder.
+    BackupWriter::Current().Finish();
     std::filesystem::remove_all(m_DataFolder.Path());
     std::ofstream{m_DataFolder.Path()} << "not a folder";
     LoseLives(1);
