@@ -31,6 +31,12 @@ protected:
     LevelManagerTest() {
         Assets::SetTemplateLoader([](const std::string& path) {
             if (path.ends_with("missing")) throw std::runtime_error("no such level");
+            if (path.ends_with("undressable")) {
+                return Template(path, [](SceneObject& root) {
+                    BuildLevel(root);
+                    root.Require<HardLevelModule>().m_HardLevelMeshMaterialDatas[0].m_MaterialIndex = 1;
+                });
+            }
             return Template(path, BuildLevel);
         });
         for (int i = 0; i < 10; ++i) {
@@ -128,8 +134,11 @@ TEST_F(LevelManagerTest, ALevelThatCannotBeLoadedLeavesTheOldOne) {
     const auto mustNotStart = [] { ADD_FAILURE(); };
     EXPECT_THROW(m_Levels.LoadLevel(1, 0, mustNotStart, true), std::runtime_error);
     EXPECT_THROW(m_Levels.LoadLevel(2, 1, mustNotStart, true), std::out_of_range);
+    m_Catalogue[3][0] = {0, false, true, false, nullptr, {}, "undressable", "levels/"};
+    EXPECT_THROW(m_Levels.LoadLevel(3, 0, mustNotStart, true), std::out_of_range);
     Frames();
     EXPECT_TRUE(first);
+    EXPECT_EQ(LiveCount(), 1u) << "a level that cannot be dressed is not left behind";
 }
 
 }  // namespace

@@ -20,7 +20,13 @@ void GameLevel::Load(bool isInstant, bool isHardLevel) {
     const TemplateOf<LevelObject> source = Assets::LoadTemplate(m_LoadPath + m_LevelTemplateName);
     m_LevelInstance = source.Instantiate();
     if (!m_LevelTemplate) m_LevelTemplate = source;
-    m_LevelInstance->Initialize(isHardLevel, isInstant);
+    try {
+        m_LevelInstance->Initialize(isHardLevel, isInstant);
+    } catch (...) {
+        // The level in play stays, and a half-dressed one is not left beside it.
+        m_LevelInstance->UnloadLevel({}, isInstant);
+        throw;
+    }
 }
 
 void GameLevel::Unload(const Callback& onUnloaded, bool /*immediate*/) {
