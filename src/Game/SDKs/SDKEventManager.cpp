@@ -47,6 +47,8 @@ void ReportAd(const std::string& adUnit, AdEvent event, const AdInfo& info, std:
 }  // namespace
 
 void SDKEventManager::WhenInitialized(Callback report) {
+    // Also when earlier reports still wait: the kit may have started earlier in this frame than their wait asks.
+    if (Kits::Get<AdMediation>().IsInitialized()) return report();
     m_WaitingReports.push_back(std::move(report));
     if (!m_WaitSequence.IsRunning()) m_WaitSequence = StartSequence(WaitingReportsSequence());
 }

@@ -107,10 +107,14 @@ TEST_F(SDKEventManagerTest, ThePublishersStartReportsWaitForTheMediationKit) {
     EXPECT_EQ(Scene::Current().Sequences().Count(), sequences) << "they share one wait, which may never end";
     EXPECT_THAT(m_Journal.Take(),
                 ElementsAre(StartsWith("secondary LevelStart"), "secondary TutorialStep parameters=step=10_drag;"));
+    // A report made once the kit has started goes out at once, ahead of those that still wait.
+    m_Mediation.OnInitialized.Subscribe(&m_Events, [&](auto&&) { m_Events.LevelStarted(2, 0, 0, 1, false); });
     WaitForMediation();
     Frames();
-    EXPECT_THAT(m_Journal.Take(), ElementsAre(StartsWith("publisher mission_started tutorial=true"),
-                                              StartsWith("publisher mission_started tutorial=false"),
+    EXPECT_THAT(m_Journal.Take(), ElementsAre(StartsWith("publisher mission_started tutorial=false type=level"),
+                                              StartsWith("secondary LevelStart parameters=LevelNum=2;"),
+                                              StartsWith("publisher mission_started tutorial=true"),
+                                              StartsWith("publisher mission_started tutorial=false type=mission"),
                                               StartsWith("publisher level_started")));
 }
 
