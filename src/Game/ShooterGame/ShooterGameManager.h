@@ -17,6 +17,7 @@ public:
 
 protected:
     void RegisterInstance() override;
+    bool ReloadLevel() override;
     void OnLevelLeft() override;
     bool ShowsArrowAndFocus() const override { return false; }
 

@@ -104,6 +104,22 @@ TEST_F(ShooterSceneTest, ABallInTheAirLeavesWithItsLevel) {
     }
 }
 
+// Nothing in the game reloads a level; a derived class reaches the operation.
+struct Reloader : ShooterGameManager {
+    static bool Reload(ShooterGameManager& game) { return (game.*&Reloader::ReloadLevel)(); }
+};
+
+TEST_F(ShooterSceneTest, AReloadedLevelCountsOnlyItsNewCopy) {
+    Open(c_Pyramid);
+    Tap(c_Sky);
+    ASSERT_EQ(Balls(), 1u);
+    EXPECT_TRUE(Reloader::Reload(Game()));
+    Play(0.02);
+    EXPECT_EQ(Balls(), 0u);
+    EXPECT_EQ(Game().Targets().size(), Scene::FindAll<ShooterGameTarget>().size());
+    EXPECT_TRUE(ShootUntilWon());
+}
+
 TEST_F(ShooterSceneTest, ABossLevelTakesNoShotUntilItIsAccepted) {
     Open(c_Boss);
     const size_t count = Game().Targets().size();
