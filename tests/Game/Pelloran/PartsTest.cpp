@@ -11,7 +11,10 @@ using BattlePartsTest = RuntimeTest;
 TEST_F(BattlePartsTest, AGridChecksOnlyTheFlatIndex) {
     const Grid<int> grid({3, 2}, {0, 1, 2, 3, 4, 5});
     EXPECT_EQ(grid[Vec2i(1, 1)], 4);
+    EXPECT_EQ(grid(1, 1), 4);
     EXPECT_EQ(grid[Vec2i(3, 0)], 3);
+    EXPECT_EQ(grid(3, 0), 3);
+    EXPECT_THROW(grid(2, 2), std::out_of_range);
     EXPECT_THROW(grid[Vec2i(0, 2)], std::out_of_range);
     EXPECT_THROW(grid[-1], std::out_of_range);
 }
@@ -57,4 +60,17 @@ TEST_F(BattlePartsTest, InputFollowsTheNewestTouchThatIsHeld) {
     EXPECT_EQ(next(), "hold end ");
     queue.Cancel(1);
     EXPECT_EQ(next(), "");
+}
+
+TEST_F(BattlePartsTest, TheGroundPointIsWhereTheRayMeetsTheGroundOrItsOriginWhenParallel) {
+    const auto& input = Make<PelloranInput>();
+    const std::pair<Ray, Vec3> cases[] = {
+        {{{1, 4, 2}, Normalized(Vec3(1, -2, 0))}, {3, 0, 2}},
+        {{{0, 3, 1}, c_Up}, {0, 0, 1}},  // the ground lies behind the camera
+        {{{2, 5, 1}, c_Right}, {2, 5, 1}},
+    };
+    for (const auto& [ray, point] : cases) {
+        EXPECT_LT(glm::distance(input.GetPoint(ray), point), 1e-5f)
+            << "to " << point.x << " " << point.y << " " << point.z;
+    }
 }

@@ -88,14 +88,15 @@ TEST_F(MoveTest, TheLineAnnouncesItsMembersAndItsGates) {
 }
 
 TEST_F(MoveTest, AddedSquadsTakeTheColourOfTheLineOrOfASquadTakenBack) {
-    const auto soldiersAfter = [this](const std::string& cells) {
-        Begin({"g b r", "C +2 g"}, R"({"refill": {"colors": ["o", "r", "g"]}})");
+    const auto soldiersAfter = [this](const std::string& cells, std::string_view colors = R"("o", "r", "g")") {
+        Begin({"g b r", "C +2 g"}, fmt::format(R"({{"refill": {{"colors": [{}]}}}})", colors));
         Link(cells);
         EXPECT_TRUE(PlayUntil([] { return Soldiers() >= 2; }));
         return Scene::FindAll<AttackSoldier>().back()->Object().Name();
     };
     EXPECT_EQ(soldiersAfter("a1 b1 c1"), "soldier_green");
     EXPECT_EQ(soldiersAfter("a1 b1 c2 b1"), "soldier_red");
+    EXPECT_EQ(soldiersAfter("a1 b1 c1", R"("o", "r")"), "soldier_orange") << "the first colour of the refill";
 }
 
 TEST_F(MoveTest, SquadsFallPastWhatStaysAndNewOnesFollow) {

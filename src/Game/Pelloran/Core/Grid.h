@@ -22,6 +22,9 @@ public:
     const T& operator[](int i) const { return m_Cells.at(static_cast<size_t>(i)); }
     T& operator[](Vec2i index) { return (*this)[FlatIndex(index)]; }
     const T& operator[](Vec2i index) const { return (*this)[FlatIndex(index)]; }
+    // By column and row.
+    T& operator()(int x, int y) { return (*this)[Vec2i(x, y)]; }
+    const T& operator()(int x, int y) const { return (*this)[Vec2i(x, y)]; }
 
     auto begin() const { return m_Cells.begin(); }
     auto end() const { return m_Cells.end(); }

@@ -28,8 +28,8 @@ void GridManager::Initialize() {
     for (int y = 0; y < m_Size.y; ++y) {
         for (int x = 0; x < m_Size.x; ++x) {
             GridCell& cell = m_GridCellTemplate.Instantiate(m_CellsParent.Get());
-            m_Cells[{x, y}] = cell;
-            cell.Initialize({x, y}, m_Items[{x, y}]);
+            m_Cells(x, y) = cell;
+            cell.Initialize({x, y}, m_Items(x, y));
             if (cell.ItemAs<GateItem>() && !cell.IsItemColorChange()) ++m_GateCount;
             if (IsPlayer(cell)) m_MainCharacter = cell.m_PlayerItem->Object().Get<CharacterPlayer>();
         }
