@@ -171,6 +171,15 @@ TEST_F(LivesTest, AnInfinitePeriodIsExtendedSurvivesAKillAndEnds) {
     EXPECT_EQ(Preferences::GetString(LivesManager::INFINITE_LIVES_TIME_SAVEKEY), "0");
 }
 
+TEST_F(LivesTest, AnInfinitePeriodThatRunsOutExactlyAtAFrameEndsThere) {
+    m_Lives->GiveInifinite(1);
+    Frames(960, 0.0625);
+    EXPECT_EQ(Counter(), "5 Full");
+    EXPECT_EQ(Preferences::GetInt(LivesManager::INFINITE_LIVES_MINUTES_SAVEKEY), 1);
+    Restart();
+    EXPECT_EQ(Preferences::GetInt(LivesManager::INFINITE_LIVES_MINUTES_SAVEKEY), 0);
+}
+
 TEST_F(LivesTest, AStoredValueThatCannotBeTrueCountsAsMissing) {
     struct Case {
         int maxLives;

@@ -208,6 +208,7 @@ double LivesManager::calculateLifeRecovery() {
 void LivesManager::stepRecoveryTime() {
     if (HasInfiniteLives()) {
         remainingSecondsWithInfiniteLives = std::max(remainingSecondsWithInfiniteLives - Time::Delta(), 0.0);
+        // Also when it runs out exactly at a frame, or the counter would go on showing the infinite sign.
         if (!HasInfiniteLives()) {
             infiniteLivesMinutes = 0;
             infiniteLivesStartTime = 0;
