@@ -137,6 +137,25 @@ TEST_F(InterfaceTest, TheSettingsChangeTheirSwitchesAndKeepTapsFromTheHud) {
     EXPECT_TRUE(Named("SettingsButton").IsActive());
 }
 
+// Closing every panel takes the window away at once and says nothing of it: whoever closes them knows.
+TEST_F(InterfaceTest, ClosingEveryPanelTakesTheSettingsWindowAtOnceAndTheGearComesBackWithTheHud) {
+    const auto& settings = *m_Ui->m_SettingsPanel;
+    const SceneObject& dimmer =
+        settings.m_SettingsWindow->GetTransparentBackgroundController()->m_Background->Object();
+    TapOn({"SettingsButton"});
+    Settle();
+    m_Ui->CloseAllPanels();
+    EXPECT_FALSE(settings.m_SettingsWindow->IsActive());
+    EXPECT_FALSE(dimmer.IsActiveSelf());
+    Settle();
+    EXPECT_FALSE(Named("SettingsButton").IsActive());
+
+    m_Ui->OpenAllPanels();
+    Settle();
+    TapOn({"SettingsButton"});
+    EXPECT_THAT(TakeEvents(), ElementsAre("settings true", "settings true"));
+}
+
 TEST_F(InterfaceTest, AReviveBringsBackTheHudEvenWhenTheFailInterruptedTheSettings) {
     TapOn({"SettingsButton"});
     Fail(200);
