@@ -44,12 +44,19 @@ void LocalPublisherAnalytics::ReportMission(MissionEvent event, const MissionRep
     Write(NameIn(c_MissionEvents, event), details);
 }
 
+// In the order in which the package takes them: a start names its mission's type first and tells whether it is
+// the tutorial; an abandoned level names its mission first.
 void LocalPublisherAnalytics::ReportLevel(LevelEvent event, const LevelReport& report) {
-    Write(NameIn(c_LevelEvents, event), {{"level", report.level},
-                                         {"attempt", report.attempt},
-                                         {"type", report.missionType},
-                                         {"name", report.missionName},
-                                         {"tutorial", report.isTutorial}});
+    Entry details{{"level", report.level}, {"attempt", report.attempt}};
+    if (event == LevelEvent::Started) {
+        details["type"] = report.missionType;
+        details["name"] = report.missionName;
+        details["tutorial"] = report.isTutorial;
+    } else {
+        details["name"] = report.missionName;
+        details["type"] = report.missionType;
+    }
+    Write(NameIn(c_LevelEvents, event), details);
 }
 
 void LocalPublisherAnalytics::ReportPowerUpUsed(const PowerUpReport& report) {
@@ -69,10 +76,13 @@ void LocalPublisherAnalytics::ReportCohort(const std::string& experiment, const 
     Write("cohort", {{"experiment", experiment}, {"cohort", cohort}});
 }
 
+// In the order in which the package takes them: a failed load names its placement last, every other report first.
 void LocalPublisherAnalytics::ReportAd(AdFormat format, AdEvent event, const AdReport& report) {
+    const bool isLoadFailure = event == AdEvent::LoadFailed;
     Entry details = Entry::object();
-    PutIfGiven(details, "placement", report.placement);
+    if (!isLoadFailure) PutIfGiven(details, "placement", report.placement);
     PutIfGiven(details, "network", report.network);
     PutIfGiven(details, "reason", report.failureReason);
+    if (isLoadFailure) PutIfGiven(details, "placement", report.placement);
     Write(fmt::format("{}_{}", NameIn(c_AdFormats, format), NameIn(c_AdEvents, event)), details);
 }

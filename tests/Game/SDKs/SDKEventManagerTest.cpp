@@ -34,9 +34,8 @@ protected:
 
 TEST_F(SDKEventManagerTest, ReportsEachGameEventToBothKits) {
     WaitForMediation();
-    const JournalReader::Lines skipped{
-        "publisher level_abandoned level=7 attempt=2 type=Level name=Level tutorial=false",
-        "secondary LevelSkipped parameters=LevelNum=7;TimeInApp=60;"};
+    const JournalReader::Lines skipped{"publisher level_abandoned level=7 attempt=2 name=Level type=Level",
+                                       "secondary LevelSkipped parameters=LevelNum=7;TimeInApp=60;"};
     Expect({
         {[&] { m_Events.LevelStarted(300, 60, 45, 2, true); },
          {"publisher mission_started tutorial=true type=level name=level id=300 attempt=2",
@@ -129,7 +128,7 @@ TEST_F(SDKEventManagerTest, AdEventsAreReportedByTheFormatOfTheirAdUnit) {
     Expect({
         {forEachUnit([&](auto unit) { m_Events.OnAdLoadFail(unit, {9}); }),
          {"publisher interstitial_load_failed network=no_network reason=9",
-          "publisher rewarded_load_failed placement=no_placement network=no_network reason=9",
+          "publisher rewarded_load_failed network=no_network reason=9 placement=no_placement",
           "publisher banner_load_failed network=no_network reason=9"}},
         {forEachUnit([&](auto unit) { m_Events.OnAdDisplayed(unit, info); }),
          {"publisher interstitial_started placement=p network=n",
