@@ -165,6 +165,22 @@ TEST_F(SDKManagerTest, AnAdBreakStaysUpUntilItsInterstitialIsOverOrFails) {
     }
 }
 
+TEST_F(SDKManagerTest, TheOverlayFadesTowardsAnAlphaFromFullAndOffOnlyAtNothing) {
+    m_Overlay->m_Alpha = 0.2f;
+    m_Ads->StartSequence(m_Ads->AdBreakFadeSequence(0.5f, 1));
+    EXPECT_TRUE(m_Overlay->IsRunning());
+    EXPECT_EQ(m_Overlay->m_Alpha, 1);
+    Play(0.5);
+    EXPECT_NEAR(m_Overlay->m_Alpha, 0.75f, 0.03f);
+    Play(0.6);
+    EXPECT_EQ(m_Overlay->m_Alpha, 0.5f);
+    EXPECT_TRUE(m_Overlay->IsRunning());
+
+    m_Ads->StartSequence(m_Ads->AdBreakFadeSequence(0, 0));
+    EXPECT_EQ(m_Overlay->m_Alpha, 0);
+    EXPECT_FALSE(m_Overlay->IsRunning());
+}
+
 TEST_F(SDKManagerTest, AnActivationIsReportedOnceTheSocialKitIsInitialised) {
     SDKManager::InitializeAdTracking({});
     EXPECT_THAT(m_Journal.Take(), ElementsAre("social initialize"));
