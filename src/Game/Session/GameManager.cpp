@@ -193,7 +193,7 @@ void GameManager::InitializeLevel(bool isReload, bool isInstant, float overrideL
 
 void GameManager::LoadLevel(const Callback& onComplete, bool isReload, bool isInstant, float overrideLerpDuration) {
     if (isReload) {
-        GameManager::ReloadLevel();
+        if (m_LevelManager) m_LevelManager->ReloadLevel();
         if (onComplete) onComplete();
     } else if (m_LevelManager) {
         const auto onLoaded = [&] {
@@ -213,7 +213,9 @@ void GameManager::OnLevelLoaded(float overrideLerpDuration) {
     }
 }
 
+// The level is not left, but its old copy is, and nothing of that copy may act on the new one.
 bool GameManager::ReloadLevel() {
+    if (m_HasLevel) OnLevelLeft();
     if (m_LevelManager) m_LevelManager->ReloadLevel();
     return true;
 }

@@ -75,8 +75,8 @@ protected:
     virtual void AddCoin(int amount);
     virtual void RemoveCoin(int amount);
 
-    // Once for each level, when a restart, the next level, a skip or Home leaves it. Its object still exists and
-    // the next one does not yet: the place to remove whatever would outlive it.
+    // Once for each level, when a restart, the next level, a skip or Home leaves it, and when a reload replaces its
+    // copy. Its object still exists and the next one does not yet: the place to remove whatever would outlive it.
     virtual void OnLevelLeft() {}
     virtual void OnGameStateChanged() {}
 

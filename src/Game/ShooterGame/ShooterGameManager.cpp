@@ -21,12 +21,6 @@ void ShooterGameManager::RegisterInstance() {
     ShooterGameTarget::OnHit.Subscribe(this, &ShooterGameManager::TargetHit);
 }
 
-// Neither the targets nor the balls of the old copy may count in the new one.
-bool ShooterGameManager::ReloadLevel() {
-    OnLevelLeft();
-    return GameModeManager::ReloadLevel();
-}
-
 void ShooterGameManager::OnLevelLeft() {
     m_Targets.clear();
     m_Shooter->RemoveBalls();

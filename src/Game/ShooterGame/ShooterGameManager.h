@@ -17,7 +17,6 @@ public:
 
 protected:
     void RegisterInstance() override;
-    bool ReloadLevel() override;
     void OnLevelLeft() override;
     bool ShowsArrowAndFocus() const override { return false; }
 
