@@ -5,13 +5,11 @@ namespace Velmora::UI {
 void ButtonPanel::OpenPanel(bool isImmediate, Callback onOpened, float delay) {
     m_Button->SetInteractibility(true);
     UIPanel::OpenPanel(isImmediate, std::move(onOpened), delay);
-    FadeBackdrop(true);
 }
 
 void ButtonPanel::ClosePanel(bool isImmediate, Callback onClosed) {
     m_Button->SetInteractibility(false);
     UIPanel::ClosePanel(isImmediate, std::move(onClosed));
-    FadeBackdrop(false);
 }
 
 }  // namespace Velmora::UI

@@ -11,7 +11,6 @@ void MessagePanel::OpenPanel(bool isImmediate, Callback onOpened, float delay) {
 
 void MessagePanel::ClosePanel(bool isImmediate, Callback onClosed) {
     UIPanel::ClosePanel(isImmediate, std::move(onClosed));
-    FadeBackdrop(false);
     if (m_OkButton) m_OkButton->SetInteractibility(false);
 }
 

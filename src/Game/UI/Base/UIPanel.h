@@ -32,11 +32,9 @@ public:
     Ref<TransparentBackgroundController> m_TransparentBackgroundController;
     Ref<Canvas> m_ParentCanvas;
 
-protected:
-    // Starts the backdrop's fade anew, over the panel's duration; one started in the same frame looks the same.
+private:
     void FadeBackdrop(bool isShown, bool isInstant = false);
 
-private:
     int m_DefaultSortingOrder = 0;
 };
 

@@ -21,7 +21,6 @@ void WinPanel::OpenPanel(bool isImmediate, Callback onOpened, float delay) {
 
 void WinPanel::ClosePanel(bool isImmediate, Callback onClosed) {
     UIPanel::ClosePanel(isImmediate, std::move(onClosed));
-    FadeBackdrop(false);
     SetButtonsInteractable(false);
 }
 
