@@ -5,9 +5,51 @@ find_package(nlohmann_json REQUIRED)
 find_package(Threads REQUIRED)
 find_library(TINYGLTF tinygltf REQUIRED)
 
-pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
 pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
 pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(OPENAL REQUIRED IMPORTED_TARGET openal)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
+
+# Bullet, as the target `bullet`. A seed replays alike on two processors only if neither fuses a multiply and an
+# add inside the simulation. Debian builds its x86-64 package for processors that have no such instruction, so
+# there its binary serves. Everywhere else the compiler fuses unless told not to, as it did for Debian's arm64
+# package, so Bullet is built here from Debian's source package, with its patches, and with our flags.
+add_library(bullet INTERFACE)
+if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64)$")
+  pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
+  target_link_libraries(bullet INTERFACE PkgConfig::BULLET)
+else()
+  # Where tools/cross-replay unpacks it: `apt-get source bullet` run in the root's /usr/src.
+  file(GLOB unpacked LIST_DIRECTORIES true "${CMAKE_SYSROOT}/usr/src/bullet-*")
+  list(SORT unpacked)
+  list(POP_BACK unpacked newest)
+  set(PELLORAN_BULLET_SOURCE "${newest}" CACHE PATH "Debian's source package of Bullet, unpacked")
+  if(NOT EXISTS "${PELLORAN_BULLET_SOURCE}/src/btBulletDynamicsCommon.h")
+    message(FATAL_ERROR "A ${CMAKE_SYSTEM_PROCESSOR} build needs Bullet's source, from `apt-get source bullet`: "
+                        "set PELLORAN_BULLET_SOURCE to its folder.")
+  endif()
+
+  include(ExternalProject)
+  set(bullet_libraries BulletDynamics BulletCollision LinearMath)
+  set(bullet_build ${PROJECT_BINARY_DIR}/bullet)
+  set(bullet_files ${bullet_libraries})
+  list(TRANSFORM bullet_files REPLACE "(.+)" "${bullet_build}/src/\\1/lib\\1.a")
+  # Debian's own configuration (debian/rules), less what the game does not link.
+  ExternalProject_Add(bullet_source
+    SOURCE_DIR ${PELLORAN_BULLET_SOURCE}
+    BINARY_DIR ${bullet_build}
+    CMAKE_ARGS
+      -DCMAKE_TOOLCHAIN_FILE=${CMAKE_TOOLCHAIN_FILE} -DCMAKE_CXX_COMPILER=${CMAKE_CXX_COMPILER}
+      -DCMAKE_CXX_COMPILER_LAUNCHER=${CCACHE} -DCMAKE_BUILD_TYPE=RelWithDebInfo
+      "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG" -DCMAKE_CXX_FLAGS=-ffp-contract=off
+      -DCMAKE_POSITION_INDEPENDENT_CODE=ON -DUSE_DOUBLE_PRECISION=OFF -DBUILD_SHARED_LIBS=OFF -DBUILD_EXTRAS=OFF
+      -DBUILD_BULLET3=OFF -DBUILD_BULLET2_DEMOS=OFF -DBUILD_OPENGL3_DEMOS=OFF -DBUILD_CPU_DEMOS=OFF
+      -DBUILD_UNIT_TESTS=OFF
+    BUILD_COMMAND ${CMAKE_COMMAND} --build ${bullet_build} --target ${bullet_libraries}
+    BUILD_BYPRODUCTS ${bullet_files}
+    INSTALL_COMMAND "")
+  target_include_directories(bullet SYSTEM INTERFACE ${PELLORAN_BULLET_SOURCE}/src)
+  target_link_libraries(bullet INTERFACE ${bullet_files})
+  add_dependencies(bullet bullet_source)
+endif()

@@ -17,7 +17,9 @@ struct Command {
 constexpr Command c_Commands[] = {
     {"bench", "", "measures frames, a siege, start-up and memory; it reports, and never fails on a figure", Bench},
     {"campaign", "[--scene battle|shooter] [--player planner|casual] [--seed N] [--levels A-B]",
-     "plays each level once, by touches and without a revive", Campaign},
+     "plays each level once, by touches and without a revive, and fails when the planner loses one;\n"
+     "      the range has one player and no way to lose: it takes no --player, and its seed changes only the paint",
+     Campaign},
     {"shots", "DIR [--size WxH] [--only screens|move|boards|shooter|gallery|levels]",
      "writes pictures of the game, without a display; the opening of every level only when asked", Shots},
     {"gallery", "[--headless]", "opens the components that the game's scenes do not use; headless, tries them all",

@@ -7,7 +7,7 @@ Quat AsRotation(Vec4 value) { return {value.w, value.x, value.y, value.z}; }
 }  // namespace
 
 NodePose NodePose::BlendedTo(const NodePose& other, float share) const {
-    return {Lerp(position, other.position, share), glm::slerp(rotation, other.rotation, share),
+    return {Lerp(position, other.position, share), Slerp(rotation, other.rotation, share),
             Lerp(scale, other.scale, share)};
 }
 
@@ -25,7 +25,7 @@ void Animation::Apply(size_t node, float time, NodePose& pose) const {
 
         switch (track.property) {
             case Property::Position: pose.position = Lerp(from, to, share); break;
-            case Property::Rotation: pose.rotation = glm::slerp(AsRotation(from), AsRotation(to), share); break;
+            case Property::Rotation: pose.rotation = Slerp(AsRotation(from), AsRotation(to), share); break;
             case Property::Scale: pose.scale = Lerp(from, to, share); break;
         }
     }

@@ -44,7 +44,7 @@ Tween PlayPath(const Referable* owner, SceneObject& target, Setter set, CatmullR
 }
 
 TweenState::Apply TurnTo(SceneObject& target, Quat to) {
-    return [&target, to, from = target.Rotation()](float t) { target.SetRotation(glm::slerp(from, to, t)); };
+    return [&target, to, from = target.Rotation()](float t) { target.SetRotation(Slerp(from, to, t)); };
 }
 
 }  // namespace

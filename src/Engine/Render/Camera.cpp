@@ -46,7 +46,9 @@ Mat4 Camera::WorldToClip() const {
     const Vec2 half = HalfSizeAt(m_Near);
     const Mat4 lens = m_IsOrthographic
                           ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, m_Near, m_Far)
-                          : glm::perspectiveLH_NO(2 * std::atan(half.y / m_Near), Aspect(), m_Near, m_Far);
+                          // In double, as Math.h says of the tangent that it takes.
+                          : Mat4(glm::perspectiveLH_NO(2 * std::atan(double{half.y} / m_Near), double{Aspect()},
+                                                       double{m_Near}, double{m_Far}));
     const Quat turnBack = glm::conjugate(Object().Rotation());
     return lens * PlacementMatrix(turnBack * -Object().Position(), turnBack, c_One);
 }
@@ -58,6 +60,6 @@ Vec2 Camera::PixelSize() const { return m_Target ? m_Target->size : Screen::Size
 
 Vec2 Camera::HalfSizeAt(float depth) const {
     const float aspect = Aspect();
-    const float height = m_IsOrthographic ? m_OrthographicSize : depth * std::tan(glm::radians(m_FieldOfView) / 2);
+    const float height = m_IsOrthographic ? m_OrthographicSize : depth * Tan(glm::radians(m_FieldOfView) / 2);
     return Vec2(aspect, 1) * height * std::max(1.0f, m_NarrowestAspect / aspect);
 }

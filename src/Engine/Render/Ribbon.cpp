@@ -44,13 +44,13 @@ public:
 
     // Fills the outside of the bend with a fan, and draws both inner corners back to where the edges cross.
     void AddJoint(Segment& before, Segment& after) {
-        const float turn = std::atan2(glm::dot(Across(before.direction, c_LeftSide), after.direction),
-                                      glm::dot(before.direction, after.direction));
+        const float turn = Atan2(glm::dot(Across(before.direction, c_LeftSide), after.direction),
+                                 glm::dot(before.direction, after.direction));
         const size_t inner = turn > 0 ? c_LeftSide : c_RightSide;
         AddFan(after.firstKnot, Across(before.direction, 1 - inner), turn);
 
         const Knot& knot = m_Knots[after.firstKnot];
-        const float slope = std::abs(std::tan(turn / 2));
+        const float slope = std::abs(Tan(turn / 2));
         const float inset = slope * knot.radius;
         // In a hairpin they cross beyond the segments' ends, and an overlap is the lesser evil.
         if (inset >= before.length * (1 - before.start[inner].inset) || inset >= after.length) return;

@@ -41,5 +41,5 @@ void VirtualCamera::Advance(float seconds) {
     m_Glide->progress = Clamp01(m_Glide->progress + seconds / c_GlideSeconds);
     const float share = SmoothStep(m_Glide->progress);
     eye.SetPosition(Lerp(m_Glide->fromPosition, Object().Position(), share));
-    eye.SetRotation(glm::slerp(m_Glide->fromRotation, Object().Rotation(), share));
+    eye.SetRotation(Slerp(m_Glide->fromRotation, Object().Rotation(), share));
 }

@@ -27,6 +27,14 @@ Quat LookRotation(Vec3 forward, Vec3 up) {
     return glm::quat_cast(glm::mat3(x, glm::cross(z, x), z));
 }
 
+float Tan(float radians) { return static_cast<float>(std::tan(double{radians})); }
+float Atan(float slope) { return static_cast<float>(std::atan(double{slope})); }
+float Atan2(float y, float x) { return static_cast<float>(std::atan2(double{y}, double{x})); }
+
+Quat Slerp(Quat from, Quat to, float share) {
+    return Quat(glm::slerp(glm::dquat(from), glm::dquat(to), double{share}));
+}
+
 Mat4 PlacementMatrix(Vec3 position, Quat rotation, Vec3 scale) {
     const glm::mat3 axes = glm::mat3_cast(rotation);
     return {Vec4(axes[0] * scale.x, 0), Vec4(axes[1] * scale.y, 0), Vec4(axes[2] * scale.z, 0), Vec4(position, 1)};

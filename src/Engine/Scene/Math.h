@@ -42,6 +42,15 @@ inline Quat Euler(float x, float y, float z) { return Euler({x, y, z}); }
 // The rotation that turns +z towards `forward`; the identity for a zero direction.
 Quat LookRotation(Vec3 forward, Vec3 up = c_Up);
 
+// libm's float tangent and inverse functions round differently on x86-64 and on 64-bit Arm, and their double
+// versions agree, so the game takes these in double, and a seed replays alike on both. tools/cross-replay checks
+// that it calls no float one.
+float Tan(float radians);
+float Atan(float slope);
+float Atan2(float y, float x);
+// Also in double, since glm::slerp takes an arc cosine.
+Quat Slerp(Quat from, Quat to, float share);
+
 // Scales, then rotates, then moves.
 Mat4 PlacementMatrix(Vec3 position, Quat rotation, Vec3 scale);
 

@@ -13,7 +13,7 @@ constexpr float c_BoardBottom = 0.845f;
 constexpr float c_SceneryWidth = 8.8f;
 constexpr float c_SceneryLine = 0.25f;
 
-float HalfHeight() { return std::tan(glm::radians(Framing::c_FieldOfView) / 2); }
+float HalfHeight() { return Tan(glm::radians(Framing::c_FieldOfView) / 2); }
 
 // Towards a place on the screen; one unit of it is one unit of depth.
 Vec3 Sight(Vec2 place) {

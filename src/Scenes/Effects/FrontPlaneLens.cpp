@@ -9,5 +9,5 @@ void FrontPlaneLens::OnFrame() {
     Camera& front = *m_Flights->frontPanelCamera;
     front.m_FieldOfView = m_MainCamera->m_FieldOfView;
     front.m_NarrowestAspect = m_MainCamera->m_NarrowestAspect;
-    m_Flights->Z = c_HalfViewHeight / std::tan(glm::radians(front.m_FieldOfView) / 2);
+    m_Flights->Z = c_HalfViewHeight / Tan(glm::radians(front.m_FieldOfView) / 2);
 }

@@ -41,7 +41,7 @@ Vec2 Step(int64_t from, int64_t to) {
 void LayAlong(const Image& image, Vec2 start, Vec2 step, float width) {
     image.Rect().SetSize({width, glm::length(step)});
     image.Rect().SetAnchoredPosition(start + step / 2.0f);
-    image.Object().SetLocalRotation(Euler(0, 0, glm::degrees(std::atan(-step.x / step.y))));
+    image.Object().SetLocalRotation(Euler(0, 0, glm::degrees(Atan(-step.x / step.y))));
 }
 
 bool IsCurrent(const LevelIcon& node) {

@@ -22,6 +22,11 @@ double Rounded(double seconds) { return std::round(seconds * 100) / 100; }
 
 Figures Campaign(Options& options) {
     RunSetup setup{.assetsFolder = Device::Settings().assetsFolder, .scene = options.TakeScene()};
+    if (setup.scene == SceneKind::Shooter && options.Take("--player")) {
+        throw UsageError("--player: the range has one player, who takes the targets in turn");
+    }
+    // The planner must win every level, and the casual player is expected to lose some. A level of the range cannot
+    // be lost: one that is not won there has stalled, and is an error already.
     const bool isPlanner = options.TakeChoice("--player", {"planner", "casual"}) == "planner";
     const auto seed = static_cast<uint64_t>(options.TakeNumber("--seed", 1));
     const auto chosen = options.TakeRange("--levels");
@@ -43,9 +48,16 @@ Figures Campaign(Options& options) {
 
         fmt::print("level {:2}  {}\n", setup.level, hasEnded ? Describe(result, setup.scene) : "given up");
         for (const std::string& error : run.Errors()) fmt::print("  error: {}\n", error);
-        std::fflush(stdout);
-        if (!result.isWon) lost.push_back(setup.level);
         errors += run.Errors().size();
+        if (!result.isWon) {
+            lost.push_back(setup.level);
+            // A level that was given up has its error already.
+            if (isPlanner && hasEnded) {
+                fmt::print("  error: the planner lost a level that it must win\n");
+                ++errors;
+            }
+        }
+        std::fflush(stdout);
         gameSeconds += run.Seconds();
     }
 

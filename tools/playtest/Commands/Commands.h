@@ -1,5 +1,5 @@
 // The commands of the playtest tool, one to a file. Each returns its figures, which become the last line of output.
-// The tool fails when their "errors" is not 0.
+// The tool fails when their "errors" is not 0: a logged error, a stall, or a loss where a win is due.
 #pragma once
 
 #include <nlohmann/json.hpp>

@@ -205,7 +205,7 @@ bool PhysicsBody::PlaceObject(float fraction) {
     Pose pose = m_Pose;
     if (fraction < 1 && m_PreviousPose != m_Pose) {
         pose.position = Lerp(m_PreviousPose.position, m_Pose.position, fraction);
-        pose.rotation = glm::slerp(m_PreviousPose.rotation, m_Pose.rotation, fraction);
+        pose.rotation = Slerp(m_PreviousPose.rotation, m_Pose.rotation, fraction);
     }
     if (HaveSameBits(pose, m_PlacedPose) && Object().PlacementRevision() == m_Revision) return false;
 
