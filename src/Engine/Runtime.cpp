@@ -35,6 +35,8 @@ Runtime::~Runtime() {
     s_Current = nullptr;
 }
 
+bool Runtime::Exists() { return s_Current != nullptr; }
+
 Runtime& Runtime::Current() {
     if (!s_Current) throw std::logic_error("No runtime exists");
     return *s_Current;

@@ -18,8 +18,8 @@ struct RuntimeSettings {
     uint64_t seed = 1;
     Vec2i screenSize{540, 960};
     bool isAndroid = false;
-    // Stands in for the device's wall clock when set; see Time::LocalTicks.
-    std::function<int64_t()> localTicks;
+    // Stands in for the device's clock when set; see Time::UtcTicks.
+    std::function<int64_t()> utcTicks;
     std::function<void(const std::string&)> openUrl;
 };
 
@@ -42,6 +42,7 @@ public:
     Runtime& operator=(const Runtime&) = delete;
 
     static Runtime& Current();
+    static bool Exists();
 
     // Runs one frame that took `seconds`. `draw` is called when the frame is ready to be seen.
     void Frame(double seconds, const Callback& draw = {});

@@ -1,7 +1,11 @@
 #include "Platform/Device.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <stdexcept>
+
+#include <pwd.h>
+#include <unistd.h>
 
 #include "Platform/SdlPointer.h"
 
@@ -31,8 +35,20 @@ RuntimeSettings Device::Settings() {
 
 std::filesystem::path Device::DataFolder(const std::string& publisher, const std::string& application) {
     const StringPointer folder(SDL_GetPrefPath(publisher.c_str(), application.c_str()));
-    if (!folder)
-        throw std::runtime_error(fmt::format("There is no folder to save the game in ({})", SDL_GetError()));
     // SDL ends it with a separator.
-    return std::filesystem::path(folder.get()).parent_path();
+    if (folder) return std::filesystem::path(folder.get()).parent_path();
+
+    // Where SDL would have made it.
+    Log::Warning("The folder to save the game in cannot be made ({})", SDL_GetError());
+    std::filesystem::path data;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
+        data = xdg;
+    } else if (const char* home = std::getenv("HOME"); home && *home) {
+        data = std::filesystem::path(home) / ".local/share";
+    } else if (const passwd* user = getpwuid(getuid()); user && user->pw_dir) {
+        data = std::filesystem::path(user->pw_dir) / ".local/share";
+    } else {
+        throw std::runtime_error("There is no folder to save the game in: the user has no home folder");
+    }
+    return data / publisher / application;
 }

@@ -18,7 +18,7 @@ constexpr int c_PausedRate = 10;
 std::atomic<bool> s_IsToldToQuit = false;
 
 void HandleQuitSignals(void (*handler)(int)) {
-    for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, handler);
+    for (const int signal : {SIGINT, SIGTERM, SIGQUIT, SIGHUP}) std::signal(signal, handler);
 }
 
 }  // namespace
@@ -32,8 +32,12 @@ Host::QuitSignals::~QuitSignals() { HandleQuitSignals(SIG_DFL); }
 
 Host::Host(const std::string& title, RuntimeSettings settings, std::optional<Vec2i> windowSize)
     : m_Window(title, windowSize), m_Runtime(std::move(settings)) {
-    m_Runtime.SetScreenSize(m_Window.GameSize());
-    m_Window.SetIcon(Assets::Resolve("sprites/app_icon.svg"));
+    m_Runtime.SetScreenSize(m_Window.SizeInPixels());
+    try {
+        m_Window.SetIcon(Assets::Read("sprites/app_icon.svg"));
+    } catch (const std::runtime_error& error) {
+        Log::Warning("The window has no icon: {}", error.what());
+    }
 }
 
 void Host::Run() {
@@ -46,7 +50,7 @@ void Host::Run() {
         const std::chrono::duration<double> elapsed = now - std::exchange(lastFrame, now);
         if (!m_Events.IsPaused()) {
             Frame(elapsed.count());
-            m_Renderer.CopyToWindow(m_Window.GameCorner());
+            m_Renderer.CopyToWindow(m_Window.SizeInPixels());
             m_Window.ShowFrame();
             if (m_Runtime.Clock().frame == 1) Log::Info("{}", c_FirstFrameNote);
         }

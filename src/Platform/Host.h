@@ -23,13 +23,14 @@ public:
     Host(const std::string& title, RuntimeSettings settings, std::optional<Vec2i> windowSize = {});
 
     // Plays in real time, at the rate that the game asks for, until the window is closed or the process is told to
-    // end (SIGINT, SIGTERM).
+    // end. The signals for that (SIGINT, SIGTERM, SIGQUIT, and SIGHUP when the terminal is closed under the game)
+    // end the run as closing the window does, which saves.
     void Run();
 
     Motor& GetMotor() { return m_Motor; }
 
 private:
-    // For as long as it lives, SIGINT and SIGTERM are only noted.
+    // For as long as it lives, the quit signals are only noted.
     struct QuitSignals {
         QuitSignals();
         ~QuitSignals();

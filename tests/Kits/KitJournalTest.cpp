@@ -1,3 +1,9 @@
+#include <future>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "Support/JournalReader.h"
 #include "Support/RuntimeTest.h"
 
@@ -25,6 +31,24 @@ TEST_F(KitJournalTest, NeitherAFileThatCannotBeWrittenNorBrokenTextDisturbsTheGa
     std::filesystem::remove(KitJournal::Path());
     KitJournal::Write("kit", "broken \xFF");
     EXPECT_THAT(JournalReader().Take(), testing::ElementsAre("kit broken \uFFFD"));
+}
+
+TEST_F(KitJournalTest, APipeInTheFilesPlaceIsNeverWaitedOn) {
+    const std::filesystem::path path = KitJournal::Path();
+    std::filesystem::remove(path);
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    auto writing = std::async(std::launch::async, [] {
+        for (int i = 0; i < 3; ++i) KitJournal::Write("kit", "lost");
+    });
+    if (writing.wait_for(std::chrono::seconds(5)) == std::future_status::timeout) {
+        // A reader lets the writer go, so that the test can end.
+        const int reader = open(path.c_str(), O_RDONLY | O_NONBLOCK);
+        writing.wait();
+        close(reader);
+        FAIL() << "the journal waited for somebody to read the pipe";
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(path));
+    EXPECT_THAT(m_Log.notes, testing::Contains(testing::HasSubstr("not a plain file")).Times(1));
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "Engine/Canvas/Canvas.h"
 #include "Kits/Local/AdCard.h"
 #include "Kits/Local/LocalAdMediation.h"
@@ -97,6 +99,37 @@ TEST_F(LocalAdsTest, NeitherAFailureNorAnOwnerThatIsGoneIsCalledBack) {
     EXPECT_TRUE(Request(std::make_unique<Referable>().get()));
     Play(10);
     EXPECT_THAT(TakeHeard(), ElementsAre("displayed", "received", "hidden"));
+}
+
+TEST_F(LocalAdsTest, ARequestPaysOnceAndClosesAfterItsRewardWhateverTheKitReports) {
+    AdEvents& events = m_Mediation.Events(AdFormat::Rewarded);
+    const AdInfo info{"place", "local"};
+    const auto reward = [&] { events.OnReceivedReward.Raise("unit", {}, info); };
+    const auto hide = [&] { events.OnHidden.Raise("unit", info); };
+    const auto fail = [&] { events.OnDisplayFailed.Raise("unit", {}, info); };
+    struct Case {
+        std::vector<std::function<void()>> reports;
+        std::vector<std::string> answers;
+    };
+    for (const auto& [reports, answers] : {
+             Case{{reward, reward, hide, reward, hide}, {"reward", "close"}},
+             Case{{hide, reward}, {"close"}},
+             Case{{reward, fail, hide}, {"reward", "close"}},
+             Case{{fail, reward, hide}, {}},
+         }) {
+        LoadAd();
+        // The kit takes the request and leaves the rest to the reports below.
+        m_Mediation.m_Showing = Answer::Never;
+        ASSERT_TRUE(Request(&m_Owner));
+        Frames(2);
+        for (const auto& report : reports) report();
+        std::erase_if(m_Heard, [](const std::string& heard) { return heard != "reward" && heard != "close"; });
+        EXPECT_EQ(TakeHeard(), answers) << reports.size();
+        m_Mediation.m_Showing = Answer::Succeeds;
+    }
+    reward();
+    hide();
+    EXPECT_THAT(TakeHeard(), ElementsAre("received", "hidden"));
 }
 
 TEST_F(LocalAdsTest, TheBannerShowsOnceLoadedAndKeepsToItsStrip) {

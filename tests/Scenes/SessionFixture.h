@@ -4,6 +4,7 @@
 #include "Engine/Storage/Json.h"
 #include "Game/Core/Data/Editable/Raw/GameData.h"
 #include "Game/Pelloran/Core/PelloranGameManager.h"
+#include "Game/Progression/LivesSystem/LivesRefillPanel.h"
 #include "Support/RuntimeTest.h"
 #include "playtest/OnScreen.h"
 #include "playtest/Play/OwnLevels.h"
@@ -37,6 +38,8 @@ protected:
     static PelloranGameManager& Game();
     static Velmora::Core::UIManager& Interface() { return *Game().m_UIManager; }
     static bool TakesTouches() { return Game().m_InputManager->IsEnabled(); }
+    // As the lives' refill pop-up is told.
+    static int FreeRefillsLeft() { return Interface().m_LivesRefillPanel->OnGetFreeLivesLeft(); }
     // The level object; empty when there is none.
     static Ref<Velmora::Core::LevelObject> LiveLevel();
 

@@ -1,13 +1,19 @@
 #include <climits>
+#include <fstream>
+#include <map>
 #include <regex>
 
+#include "Engine/Storage/BackupWriter.h"
 #include "Game/Core/AudioManager.h"
 #include "Game/Progression/LivesSystem/LivesManager.h"
 #include "Game/Session/VMRProjectDebugger.h"
+#include "Game/UI/Loading/LoadingScene.h"
 #include "Game/UI/Panels/LevelPanel.h"
 #include "Kits/Kits.h"
 #include "Kits/Local/LocalAdMediation.h"
+#include "Scenes/GameScene.h"
 #include "SessionFixture.h"
+#include "Support/FaultyDisk.h"
 #include "Support/SoundLog.h"
 
 using OnScreen::FindButton;
@@ -395,17 +401,35 @@ TEST_F(SessionTest, ASaveAtLevelTwoBillionStartsAndGoesHome) {
 
 TEST_F(SessionTest, AFailedSaveDoesNotStrandTheWinner) {
     Open({{.level = AfterBoss}});
-    const auto obstacle = m_DataFolder.Path() / "GameData.es3.new";
-    std::filesystem::create_directories(obstacle / "inside");
+    std::optional<FaultyDisk> fullDisk(std::in_place, FaultyDisk::Fault::Full);
     Win();
     TapButton("NextButton");
+    const std::string told = "Progress can't be saved: the disk is full";
+    WaitForText(told);
     WaitForText("Level 5");
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("could not be saved")));
     EXPECT_EQ(Saved().level, AfterBoss);
 
-    std::filesystem::remove_all(obstacle);
+    // Each failure is logged, and the player is told once.
+    Play(2);
+    TapButton("RestartButton");
+    EXPECT_FALSE(PlayUntil([&] { return OnScreen::Shows(told); }, 2));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("could not be saved")));
+
+    fullDisk.reset();
     TapButton("RestartButton");
     EXPECT_EQ(Saved().level, BeforeHard);
+}
+
+TEST_F(SessionTest, AGameThatCannotSaveFromTheStartSaysSoOnceTheLoadingIsOver) {
+    const FaultyDisk fullDisk(FaultyDisk::Fault::Full);
+    const Referable listener;
+    bool isLoading = true;
+    LoadingScene::OnSceneLoadStatusChange.Subscribe(&listener, [&](bool isShowing) { isLoading = isShowing; });
+    OpenScene(SceneKind::Battle);
+    ASSERT_TRUE(PlayUntil([] { return OnScreen::Shows("Progress can't be saved: the disk is full"); }));
+    EXPECT_FALSE(isLoading);
+    EXPECT_THAT(TakeErrors(), testing::Each(HasSubstr("could not be saved")));
 }
 
 TEST_F(SessionTest, ALevelThatCannotBeLoadedIsLoggedAndLeadsToTheMenu) {
@@ -429,10 +453,49 @@ TEST_F(SessionTest, ARefillOfLivesIsChargedAndSaved) {
         TapButton(offer);
         Play(1);
         EXPECT_TRUE(lives.HasMaxLives()) << offer;
-        EXPECT_EQ(Saved().freeLivesLeft, 0);
+        EXPECT_EQ(FreeRefillsLeft(), 0);
         if (FindButton("LivesCloseButton")) TapButton("LivesCloseButton");
     }
     EXPECT_LT(Saved().softCurrency, 5000);
+    Open();
+    EXPECT_EQ(FreeRefillsLeft(), 0);
+}
+
+// A kill between two writes would keep one file as it was before the refill and the other as the refill left it.
+TEST_F(SessionTest, AFreeRefillIsNeverKeptWithoutItsLifeNorItsLifeWithoutIt) {
+    namespace fs = std::filesystem;
+    using Files = std::map<std::string, std::string>;
+    const auto read = [this] {
+        BackupWriter::Current().Finish();
+        Files files;
+        for (const char* name : {"GameData.es3", "Preferences.json"}) {
+            std::ifstream file(m_DataFolder.Path() / name, std::ios::binary);
+            files[name].assign(std::istreambuf_iterator<char>(file), {});
+        }
+        return files;
+    };
+    for (const char* keptFromBefore : {"GameData.es3", "Preferences.json"}) {
+        Restart();
+        for (const char* name : {"Preferences.json", "Preferences.json.backup"})
+            fs::remove(m_DataFolder.Path() / name);
+        Open({{.level = Second, .freeLivesLeft = 1}});
+        Interface().m_LivesManager->ConsumeLife();
+        const Files before = read();
+        TapButton("LivesCounter");
+        TapButton("RefillFreeButton");
+        Play(1);
+        Files onDisk = read();
+        onDisk[keptFromBefore] = before.at(keptFromBefore);
+
+        Restart();
+        for (const auto& [name, content] : onDisk) {
+            fs::remove(m_DataFolder.Path() / (name + ".backup"));
+            std::ofstream(m_DataFolder.Path() / name, std::ios::binary) << content;
+        }
+        Open();
+        const auto livesAndRefills = std::pair(Interface().m_LivesManager->Lives(), FreeRefillsLeft());
+        EXPECT_THAT(livesAndRefills, testing::AnyOf(std::pair(4, 1), std::pair(5, 0))) << keptFromBefore;
+    }
 }
 
 TEST_F(SessionTest, TheDebugPanelJumpsBetweenLevelsWithoutPaying) {

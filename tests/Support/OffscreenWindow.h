@@ -14,7 +14,8 @@ class OffscreenWindow : public Window {
 public:
     explicit OffscreenWindow(Vec2i size) : Window(ChooseOffscreenDriver(), size) { KeepLibrariesLoaded(); }
 
-private:
+    // Also for a window made elsewhere, by a call before it is made and one after.
+
     // Returns the title, so that it can run before the window is made.
     static std::string ChooseOffscreenDriver() {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);

@@ -36,7 +36,7 @@ protected:
     LogCapture m_Log;
     TemporaryFolder m_DataFolder;
     RuntimeSettings m_Settings;
-    // The device's wall clock; it moves only when a test moves it.
-    int64_t m_LocalTicks = 639'000'000'000'000'000;
+    // The device's clock as the current run started. It runs on with the frames, and a test can move it.
+    int64_t m_UtcTicks = 639'000'000'000'000'000;
     std::optional<Runtime> m_Runtime;
 };

@@ -1,10 +1,9 @@
 #include "Engine/Assets/Assets.h"
 
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include "Engine/Runtime.h"
+#include "Engine/Storage/Files.h"
 
 namespace {
 
@@ -30,13 +29,15 @@ std::filesystem::path Assets::Resolve(const std::string& resourcePath) {
 
 std::string Assets::Read(const std::string& resourcePath) {
     const auto path = Resolve(resourcePath);
-    std::ifstream file(path, std::ios::binary);
-    if (!file || !std::filesystem::is_regular_file(path)) {
-        throw std::runtime_error(fmt::format("The asset {} is missing", resourcePath));
+    try {
+        return ReadWholeFile(path);
+    } catch (const std::runtime_error& error) {
+        std::error_code ignored;
+        if (!std::filesystem::exists(path, ignored)) {
+            throw std::runtime_error(fmt::format("The asset {} is missing", resourcePath));
+        }
+        throw std::runtime_error(fmt::format("The asset {} cannot be read: {}", resourcePath, error.what()));
     }
-    std::ostringstream content;
-    content << file.rdbuf();
-    return std::move(content).str();
 }
 
 void Assets::SetTemplateLoader(std::function<Template(const std::string&)> loader) {

@@ -13,7 +13,8 @@ namespace Assets {
 
 // Throws std::invalid_argument for a path that would leave the assets.
 std::filesystem::path Resolve(const std::string& resourcePath);
-// The whole file. Throws std::runtime_error, naming the resource, when it cannot be read.
+// The whole file. Throws std::runtime_error, naming the resource, when it cannot be read or is not a plain file (a
+// folder, a pipe, a device), which is never waited on.
 std::string Read(const std::string& resourcePath);
 
 // The scene says how a resource becomes a template. The loader throws when it cannot make one.

@@ -19,8 +19,10 @@ float UnscaledDelta();
 uint64_t FrameNumber();
 void SetScale(float scale);
 
-// The device's local date and time, in ticks of 100 ns since the start of 1 January of the year 1.
-int64_t LocalTicks();
+// The device's date and time in UTC, in ticks of 100 ns since the start of 1 January of the year 1.
+int64_t UtcTicks();
 inline constexpr int64_t c_TicksPerSecond = 10'000'000;
+// The moment of a date and time read off the device's local clock, with the offset that its time zone had then.
+int64_t UtcFromLocalTicks(int64_t localTicks);
 
 }  // namespace Time

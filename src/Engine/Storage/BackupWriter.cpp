@@ -2,6 +2,7 @@
 
 #include "Engine/Runtime.h"
 #include "Engine/Scene/Log.h"
+#include "Engine/Storage/DataFolderLock.h"
 #include "Engine/Storage/Files.h"
 
 BackupWriter& BackupWriter::Current() { return Runtime::System<BackupWriter>(); }
@@ -9,11 +10,12 @@ BackupWriter& BackupWriter::Current() { return Runtime::System<BackupWriter>(); 
 void BackupWriter::Start(std::filesystem::path backup, std::string text) {
     Finish();
     m_Backup = std::move(backup);
-    m_Writing = std::async(std::launch::async, [this, text = std::move(text)] {
-        FlushFolder(m_Backup.parent_path());
-        ReplaceFile(m_Backup, text);
-        FlushFolder(m_Backup.parent_path());
-    });
+    m_Writing =
+        std::async(std::launch::async, [this, text = std::move(text), lock = DataFolderLock::Current().Hold()] {
+            FlushFolder(m_Backup.parent_path());
+            ReplaceFile(m_Backup, text);
+            FlushFolder(m_Backup.parent_path());
+        });
 }
 
 void BackupWriter::Finish() {

@@ -2,9 +2,12 @@
 
 #include <stdexcept>
 
+#include "Engine/Runtime.h"
 #include "Engine/Scene/Log.h"
 #include "Engine/Storage/BackupWriter.h"
+#include "Engine/Storage/DataFolderLock.h"
 #include "Engine/Storage/Files.h"
+#include "Engine/Storage/SaveTrouble.h"
 
 namespace fs = std::filesystem;
 
@@ -37,20 +40,19 @@ EntryFile::Reading Read(const fs::path& path, const EntryFile::Check& check) {
     }
 }
 
-bool Exists(const fs::path& path) {
-    std::error_code ignored;
-    return fs::exists(fs::symlink_status(path, ignored));
-}
+// A file read outside a run, as a test reads one, is only read.
+bool IsOwned() { return Runtime::Exists() && DataFolderLock::Current().IsOwned(); }
 
-fs::path KeptPath(const fs::path& path, int number) {
-    return fs::path(path).concat(number == 1 ? ".damaged" : fmt::format(".damaged-{}", number));
+// Before a backup is read. None is being written outside a run.
+void FinishBackup() {
+    if (Runtime::Exists()) BackupWriter::Current().Finish();
 }
 
 // A second name for the same file needs no room on the disk, and leaves no moment without a file under the first.
 std::string KeepAside(const fs::path& path) {
     std::error_code error;
-    fs::path kept = KeptPath(path, 1);
-    for (int number = 2; Exists(kept); kept = KeptPath(path, number++)) {
+    fs::path kept = SpareName(path, 1);
+    for (int number = 2; IsAnythingAt(kept); kept = SpareName(path, number++)) {
         // On a full disk the damage stays, and every save meets it again.
         if (fs::equivalent(path, kept, error)) return "it is kept as " + kept.filename().string();
     }
@@ -74,6 +76,8 @@ EntryFile::Reading EntryFile::Parse(std::string_view text, const Check& check) {
         if (!check(key, TypeOf(entry), ValueOf(entry))) reading.refusedKeys.push_back(key);
     }
     for (const std::string& key : reading.refusedKeys) reading.entries.erase(key);
+    // What loads must be possible to save, and numbers can be written longer than they were read.
+    if (ToText(reading.entries).size() + 1 > c_LargestFile) return Unreadable("too large to be saved again");
     if (const size_t count = reading.refusedKeys.size()) {
         reading.damage = "a wrong value under " + ToText(reading.refusedKeys.front().substr(0, c_LongestLoggedKey));
         if (count > 1) reading.damage += fmt::format(" and {} more", count - 1);
@@ -82,9 +86,10 @@ EntryFile::Reading EntryFile::Parse(std::string_view text, const Check& check) {
 }
 
 EntryFile::EntryFile(fs::path path, const Check& check) : m_Path(std::move(path)) {
-    if (!Exists(m_Path)) {
-        // A damaged file has been moved aside, and what was recovered could not be written in its place.
-        if (Exists(KeptPath(m_Path, 1))) m_Entries = Read(BackupPath(), check).entries;
+    // Whose the folder is, is settled before anything in it is read.
+    IsOwned();
+    if (!IsAnythingAt(m_Path)) {
+        TakeLoneBackup(check);
         return;
     }
     const Reading reading = Read(m_Path, check);
@@ -92,13 +97,31 @@ EntryFile::EntryFile(fs::path path, const Check& check) : m_Path(std::move(path)
     if (!reading.damage.empty()) Recover(reading, check);
 }
 
+// The file went between the two renames of a save, or was removed by hand.
+void EntryFile::TakeLoneBackup(const Check& check) {
+    FinishBackup();
+    if (!IsAnythingAt(BackupPath())) return;
+    const Reading backup = Read(BackupPath(), check);
+    m_Entries = backup.entries;
+    if (!IsOwned()) return;
+    if (backup.damage.empty()) {
+        Log::Warning("{} is missing, and its backup takes its place", m_Path.filename().string());
+    } else {
+        Log::Warning("{} is missing, and its backup is damaged ({}); {}", m_Path.filename().string(), backup.damage,
+                     KeepAside(BackupPath()));
+    }
+    if (!IsEmpty()) Guarded("Storage", [this] { Save(); });
+}
+
 void EntryFile::Recover(const Reading& damaged, const Check& check) {
-    BackupWriter::Current().Finish();
+    FinishBackup();
     const Json backup = Read(BackupPath(), check).entries;
     if (!damaged.isReadable) m_Entries = backup;
     for (const std::string& key : damaged.refusedKeys) {
         if (backup.contains(key)) m_Entries[key] = backup[key];
     }
+    // The folder's owner will mend it.
+    if (!IsOwned()) return;
     const bool usesBackup = m_Entries.size() > damaged.entries.size();
     Log::Warning("{} is damaged ({}); {}, and {} takes the place of what was lost", m_Path.filename().string(),
                  damaged.damage, KeepAside(m_Path), usesBackup ? "the last good save" : "the default");
@@ -117,12 +140,16 @@ void EntryFile::Set(std::string_view key, std::string_view type, Json value) {
 }
 
 void EntryFile::Save() const {
-    const std::string text = ToText(m_Entries, 2) + '\n';
+    if (!IsOwned()) return;
+    std::string text = ToText(m_Entries, 2) + '\n';
+    // Entries that are not ours can be large, and are then written as compactly as they were read.
+    if (text.size() > c_LargestFile) text = ToText(m_Entries) + '\n';
     try {
         ReplaceFile(m_Path, text);
     } catch (const std::runtime_error& error) {
+        SaveTroubles::Current().Report(TroubleOf(error));
         throw std::runtime_error(
             fmt::format("{} could not be saved: {}", m_Path.filename().string(), error.what()));
     }
-    BackupWriter::Current().Start(BackupPath(), text);
+    BackupWriter::Current().Start(BackupPath(), std::move(text));
 }

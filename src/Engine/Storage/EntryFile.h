@@ -1,5 +1,6 @@
 // A file of typed values by key, such as {"level": {"type": "int", "value": 3}}, that survives crashes and damage.
-// Each save also leaves a copy, "<name>.backup", to go on from when the file is found damaged.
+// Each save also leaves a copy, "<name>.backup", to go on from when the file is found damaged or missing. Only the
+// owner of the data folder writes (see DataFolderLock); another reads.
 #pragma once
 
 #include <filesystem>
@@ -29,7 +30,8 @@ public:
     static Reading Parse(std::string_view text, const Check& check);
 
     // Reads the file, if there is one. A damaged file is kept under another name and logged. Whatever was damaged,
-    // the whole or single entries, is taken from the backup, or else left out.
+    // the whole or single entries, is taken from the backup, or else left out. A missing file is taken from the
+    // backup and written back, with a warning.
     EntryFile(std::filesystem::path path, const Check& check);
 
     bool IsEmpty() const { return m_Entries.empty(); }
@@ -39,10 +41,13 @@ public:
     void Set(std::string_view key, std::string_view type, Json value);
     void Remove(std::string_view key) { m_Entries.erase(key); }
 
-    // Throws std::runtime_error with the file's name and the reason, and leaves the earlier file, when it cannot.
+    // Throws std::runtime_error with the file's name and the reason, and leaves the earlier file, when it cannot;
+    // the trouble is reported to SaveTroubles first. Writes nothing, and says nothing, where another run owns the
+    // folder.
     void Save() const;
 
 private:
+    void TakeLoneBackup(const Check& check);
     void Recover(const Reading& damaged, const Check& check);
     std::filesystem::path BackupPath() const;
 

@@ -1,17 +1,22 @@
 #include "Engine/Storage/Files.h"
 
-#include <fstream>
+#include <atomic>
+#include <charconv>
 #include <stdexcept>
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include "Engine/Scene/Log.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr uintmax_t c_LargestFile = 16 << 20;
+Disk s_SystemDisk;
+std::atomic<Disk*> s_Disk = &s_SystemDisk;
 
 [[noreturn]] void ThrowSystemError() { throw std::system_error(errno, std::generic_category()); }
 
@@ -25,13 +30,19 @@ public:
     Descriptor& operator=(const Descriptor&) = delete;
 
     bool IsOpen() const { return m_Number >= 0; }
-    bool Flush() const { return fsync(m_Number) == 0; }
+    int Number() const { return m_Number; }
+    bool Flush() const { return Disk::Current().Fsync(m_Number) == 0; }
 
     bool Write(std::string_view content) const {
         while (!content.empty()) {
-            const ssize_t written = write(m_Number, content.data(), content.size());
+            const ssize_t written = Disk::Current().Write(m_Number, content);
             if (written < 0 && errno != EINTR) return false;
-            if (written > 0) content.remove_prefix(written);
+            // Nothing written, and no reason given, is a disk with no room.
+            if (written == 0) {
+                errno = ENOSPC;
+                return false;
+            }
+            if (written > 0) content.remove_prefix(static_cast<size_t>(written));
         }
         return true;
     }
@@ -40,9 +51,26 @@ private:
     int m_Number;
 };
 
+void MoveOutOfTheWay(const fs::path& path) {
+    const fs::path spare = MoveAside(path);
+    Log::Warning("{} was in the way of a save; it is moved aside as {}", path.filename().string(),
+                 spare.filename().string());
+}
+
+// A plain file or a link under the draft's name is a draft of ours that a failure left; anything else is not.
+void ClearTheWay(const fs::path& draft, const fs::path& path) {
+    const fs::file_status status = fs::symlink_status(draft);
+    if (fs::is_regular_file(status) || fs::is_symlink(status)) {
+        fs::remove(draft);
+    } else if (fs::exists(status)) {
+        MoveOutOfTheWay(draft);
+    }
+    // A rename does not replace a folder.
+    if (fs::is_directory(fs::symlink_status(path))) MoveOutOfTheWay(path);
+}
+
 void WriteNewFile(const fs::path& path, std::string_view content) {
     // Made afresh, so that a link left in its place is not written through.
-    fs::remove(path);
     const Descriptor file(path, O_WRONLY | O_CREAT | O_EXCL);
     if (!file.IsOpen() || !file.Write(content) || !file.Flush()) ThrowSystemError();
     if (ReadWholeFile(path) != content) throw std::runtime_error("it did not read back as it was written");
@@ -51,26 +79,76 @@ void WriteNewFile(const fs::path& path, std::string_view content) {
 }  // namespace
 
 std::string ReadWholeFile(const fs::path& path) {
-    if (!fs::is_regular_file(path)) throw std::runtime_error("not a plain file");
-    const uintmax_t size = fs::file_size(path);
+    // The size is asked of the file that was opened, since another may take its name at any moment. Nothing waits
+    // for a pipe to be written.
+    const Descriptor file(path, O_RDONLY | O_NONBLOCK);
+    struct stat status{};
+    if (!file.IsOpen() || fstat(file.Number(), &status) != 0 || !S_ISREG(status.st_mode))
+        throw std::runtime_error("not a plain file");
+    const auto size = static_cast<uintmax_t>(status.st_size);
     if (size > c_LargestFile) throw std::runtime_error("far too large");
     std::string content(size, '\0');
-    std::ifstream file(path, std::ios::binary);
-    if (!file.read(content.data(), std::ssize(content))) throw std::runtime_error("it cannot be read");
+    for (size_t done = 0; done < content.size();) {
+        const ssize_t count = read(file.Number(), content.data() + done, content.size() - done);
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) throw std::runtime_error("it cannot be read");
+        done += static_cast<size_t>(count);
+    }
     return content;
 }
 
 void ReplaceFile(const fs::path& path, std::string_view content) {
-    const fs::path draft = fs::path(path).concat(".new");
+    if (content.size() > c_LargestFile) throw std::runtime_error("far too large");
+    const fs::path draft = DraftPath(path);
     try {
         fs::create_directories(path.parent_path());
+        ClearTheWay(draft, path);
         WriteNewFile(draft, content);
         fs::rename(draft, path);
     } catch (...) {
         std::error_code ignored;
-        fs::remove(draft, ignored);
+        if (fs::is_regular_file(fs::symlink_status(draft, ignored))) fs::remove(draft, ignored);
         throw;
     }
 }
 
+fs::path DraftPath(const fs::path& path) { return fs::path(path).concat(fmt::format(".new-{}", getpid())); }
+
+bool IsDraftName(std::string_view name) {
+    // Older builds named every draft "<file>.new".
+    if (name.ends_with(".new")) return true;
+    const size_t mark = name.rfind(".new-");
+    if (mark == std::string_view::npos) return false;
+    const std::string_view number = name.substr(mark + 5);
+    int ignored = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), ignored);
+    return !number.empty() && error == std::errc() && end == number.data() + number.size();
+}
+
 void FlushFolder(const fs::path& folder) { Descriptor(folder, O_RDONLY | O_DIRECTORY).Flush(); }
+
+bool IsAnythingAt(const fs::path& path) {
+    std::error_code ignored;
+    return fs::exists(fs::symlink_status(path, ignored));
+}
+
+fs::path SpareName(const fs::path& path, int number) {
+    return fs::path(path).concat(number == 1 ? ".damaged" : fmt::format(".damaged-{}", number));
+}
+
+fs::path MoveAside(const fs::path& path) {
+    fs::path spare = SpareName(path, 1);
+    for (int number = 2; IsAnythingAt(spare); ++number) spare = SpareName(path, number);
+    fs::rename(path, spare);
+    return spare;
+}
+
+ssize_t Disk::Write(int file, std::string_view content) { return write(file, content.data(), content.size()); }
+
+int Disk::Fsync(int file) { return fsync(file); }
+
+Disk& Disk::Current() { return *s_Disk; }
+
+DiskStandIn::DiskStandIn(Disk& disk) : m_Previous(s_Disk.exchange(&disk)) {}
+
+DiskStandIn::~DiskStandIn() { s_Disk = m_Previous; }

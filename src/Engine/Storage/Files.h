@@ -1,17 +1,63 @@
 // Reading and replacing small files whole. Failures are thrown as std::runtime_error with the reason.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
+
+#include <sys/types.h>
+
+// The most that is read, and so the most that is written.
+inline constexpr uintmax_t c_LargestFile = 16 << 20;
 
 // Refuses what is not a plain file, or is far too large to be one of ours.
 std::string ReadWholeFile(const std::filesystem::path& path);
 
 // Writes beside the file, flushes to the disk, checks, then renames. Whatever fails, and whenever the process dies,
-// the file holds either its earlier content or the new.
+// the file holds either its earlier content or the new. Content that could not be read again is refused. A folder
+// in the file's place is moved aside first, with a warning.
 void ReplaceFile(const std::filesystem::path& path, std::string_view content);
+
+// Where this process writes the file before the rename: a name of its own, so that two processes never write or
+// remove each other's. What is found under it is a leftover of ours, removed; or, if it is no plain file, moved
+// aside with a warning.
+std::filesystem::path DraftPath(const std::filesystem::path& path);
+// Whether the name is that of a draft, of any process.
+bool IsDraftName(std::string_view name);
 
 // Makes the renames in a folder last through a power cut. Not every file system can, and the files are whole either
 // way, so this reports nothing.
 void FlushFolder(const std::filesystem::path& folder);
+
+// Whether anything is at the path, a link that leads nowhere included.
+bool IsAnythingAt(const std::filesystem::path& path);
+
+// "<path>.damaged", then "<path>.damaged-2" and on: the names under which a file is kept aside.
+std::filesystem::path SpareName(const std::filesystem::path& path, int number);
+// Renames whatever is at `path` to its first free spare name, which it returns.
+std::filesystem::path MoveAside(const std::filesystem::path& path);
+
+// What the file layer asks of the disk, with the meaning of the system's calls of those names. Tests put one that
+// fails in its place.
+class Disk {
+public:
+    virtual ~Disk() = default;
+    // Writes may come from any thread.
+    virtual ssize_t Write(int file, std::string_view content);
+    virtual int Fsync(int file);
+
+    static Disk& Current();
+};
+
+// Puts another disk in place of the system's for as long as it lives.
+class DiskStandIn {
+public:
+    explicit DiskStandIn(Disk& disk);
+    ~DiskStandIn();
+    DiskStandIn(const DiskStandIn&) = delete;
+    DiskStandIn& operator=(const DiskStandIn&) = delete;
+
+private:
+    Disk* m_Previous;
+};

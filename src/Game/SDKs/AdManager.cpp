@@ -1,7 +1,6 @@
 #include "Game/SDKs/AdManager.h"
 
 #include "Engine/Scene/Time.h"
-#include "Game/Effects/InGameMessage/InGameMessageManager.h"
 #include "Game/UI/Base/Transitions.h"
 
 namespace Velmora::Core {
@@ -58,10 +57,8 @@ bool AdManager::IsInitialized() const { return Mediation().IsInitialized(); }
 
 void AdManager::HideBanner() { Mediation().HideBanner(AdSettings::BannerAdUnit()); }
 
+// With none ready the kit fails to show one, and that failure tells the player (SDKManager::OnRVDisplayFailed).
 void AdManager::ShowRV(const std::string& placement) {
-    if (!Mediation().IsReady(AdFormat::Rewarded, AdSettings::RewardedAdUnit())) {
-        InGameMessageManager::ShowMessage(c_NotReadyMessage);
-    }
     Mediation().Show(AdFormat::Rewarded, AdSettings::RewardedAdUnit(), placement);
 }
 

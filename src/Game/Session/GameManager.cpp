@@ -3,17 +3,21 @@
 #include "Engine/Input/Input.h"
 #include "Engine/Scene/Application.h"
 #include "Engine/Scene/Time.h"
+#include "Engine/Storage/Preferences.h"
+#include "Engine/Storage/SaveTrouble.h"
 #include "Game/Core/AudioManager.h"
 #include "Game/Core/Camera/CameraController.h"
 #include "Game/Core/Data/SaveLoadManager.h"
 #include "Game/Core/Particles/ConfettiController.h"
 #include "Game/Core/SaturatingAdd.h"
 #include "Game/Effects/FloatingMoney3D.h"
+#include "Game/Effects/InGameMessage/InGameMessageManager.h"
 #include "Game/Progression/LivesSystem/LivesManager.h"
 #include "Game/SDKs/ReviewPromt.h"
 #include "Game/SDKs/SDKEventManager.h"
 #include "Game/SDKs/SDKManager.h"
 #include "Game/Session/VMRProjectDebugger.h"
+#include "Game/UI/Loading/LoadingScene.h"
 #include "Game/UI/Tutorial/TutorialManager.h"
 
 namespace Velmora::Core {
@@ -29,6 +33,23 @@ constexpr float c_CoinFlightPause = 1;
 
 constexpr int c_FlyingCoins = 5;
 constexpr float c_FlyingCoinDistance = 5;
+
+constexpr const char* c_FreeLivesLeftKey = "VMR.FreeLivesLeft";
+
+std::string_view ReasonOf(SaveTrouble trouble) {
+    switch (trouble) {
+        case SaveTrouble::DiskFull: return "the disk is full";
+        case SaveTrouble::FolderNotWritable: return "its folder is read-only";
+        case SaveTrouble::HeldByAnotherCopy: return "the game is open in another window";
+        case SaveTrouble::DiskFault: break;
+    }
+    return "the disk refused it";
+}
+
+// Once a run; the log has each failure.
+void TellOfSaveTrouble(SaveTrouble trouble) {
+    InGameMessageManager::ShowMessage(fmt::format("Progress can't be saved: {}", ReasonOf(trouble)));
+}
 
 }  // namespace
 
@@ -69,6 +90,10 @@ void GameManager::UnsubscribeEvents() {
 }
 
 void GameManager::OnFirstFrame() {
+    // Where the player can see it: once the start-up overlay has gone.
+    LoadingScene::OnSceneLoadStatusChange.Subscribe(this, [this](bool isShowing) {
+        if (!isShowing) SaveTroubles::Current().TellFirst(this, TellOfSaveTrouble);
+    });
     Initialize();
     m_GameData->OnValueChanged<int>("softCurrency",
                                     [this](int coins) { m_UIManager->SetLevelSoftCurrency(coins); });
@@ -86,15 +111,19 @@ void GameManager::Initialize() {
     InitializeLevel(false, true, CameraController::c_UsualGlide);
 }
 
+// The free refills are kept in the preferences beside the lives, so that a refill and the life it gives are written
+// together. The save's count is read only until then, as earlier versions kept it there.
 void GameManager::InitializeLives() {
     if (!m_UIManager->m_LivesManager) return;
     const Ref<GameManager> self = this;
-    const auto freeLivesLeft = [self] { return self->m_GameData->Get<int>("freeLivesLeft"); };
+    const auto freeLivesLeft = [self] {
+        return Preferences::GetInt(c_FreeLivesLeftKey, self->m_GameData->Get<int>("freeLivesLeft"));
+    };
     m_UIManager->m_LivesManager->Initialize(
         [self] { return self->Balance(); }, [self](int price, auto&& /*button*/) { self->RemoveCoin(price); },
-        [self, freeLivesLeft](auto&& /*button*/) {
-            self->m_GameData->Set<int>("freeLivesLeft", std::max(0, freeLivesLeft() - 1));
-            self->SaveGameData();
+        [freeLivesLeft](auto&& /*button*/) {
+            // Saved with the life that it pays for.
+            Preferences::SetInt(c_FreeLivesLeftKey, std::max(0, freeLivesLeft() - 1));
         },
         freeLivesLeft);
 }

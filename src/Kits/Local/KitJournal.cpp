@@ -1,7 +1,10 @@
 #include "Kits/Local/KitJournal.h"
 
+#include <utility>
+
 #include "Engine/Runtime.h"
 #include "Engine/Scene/Application.h"
+#include "Engine/Scene/Log.h"
 
 namespace {
 
@@ -20,6 +23,7 @@ void KitJournal::Write(std::string_view kit, std::string_view event, const Entry
 void KitJournal::Append(const std::string& line) {
     if (line.size() >= c_KeptSize) return;
     if (!m_File.is_open() || !m_File) Open();
+    if (!m_File.is_open()) return;
     if (m_Size + line.size() >= c_MaxSize) ForgetOlderHalf();
     // The line is handed to the operating system, which outlives a crash; nothing waits for the disk.
     m_File << line << std::flush;
@@ -27,9 +31,18 @@ void KitJournal::Append(const std::string& line) {
 }
 
 void KitJournal::Open() {
-    m_File = std::ofstream(Path(), std::ios::binary | std::ios::app);
+    namespace fs = std::filesystem;
     std::error_code error;
-    const auto size = std::filesystem::file_size(Path(), error);
+    // A pipe or a device in the file's place would hold the game until somebody read it, so only a plain file, or
+    // none yet, is written.
+    const fs::file_status status = fs::status(Path(), error);
+    if (fs::exists(status) && !fs::is_regular_file(status)) {
+        if (!std::exchange(m_IsRefused, true))
+            Log::Warning("{} is not a plain file, so nothing is written to it", Path().string());
+        return;
+    }
+    m_File = std::ofstream(Path(), std::ios::binary | std::ios::app);
+    const auto size = fs::file_size(Path(), error);
     m_Size = error ? 0 : size;
 }
 

@@ -24,4 +24,5 @@ private:
 
     std::ofstream m_File;
     size_t m_Size = 0;
+    bool m_IsRefused = false;
 };

@@ -30,12 +30,18 @@ void LocalAdsLayer::ListenToMediation() {
     AdEvents& events = Kits::Get<AdMediation>().Events(AdFormat::Rewarded);
     listen(events.OnReceivedReward, [this] { Reward(); });
     listen(events.OnHidden, [this] { Close(); });
-    listen(events.OnDisplayFailed, [this] { m_Request.reset(); });
+    listen(events.OnDisplayFailed, [this] { Fail(); });
 }
 
 void LocalAdsLayer::Reward() {
-    if (!m_Request || !m_Request->owner) return;
-    if (const Callback onReward = std::exchange(m_Request->onReward, {})) onReward();
+    if (!m_Request || !m_Request->owner || std::exchange(m_Request->isRewarded, true)) return;
+    if (m_Request->onReward) m_Request->onReward();
+}
+
+// An ad that fails after it has paid is over all the same, and its owner, who may pay on the close, is told so.
+void LocalAdsLayer::Fail() {
+    if (m_Request && m_Request->isRewarded) return Close();
+    m_Request.reset();
 }
 
 void LocalAdsLayer::Close() {

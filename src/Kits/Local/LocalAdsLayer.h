@@ -18,11 +18,13 @@ private:
         Ref<const Referable> owner;
         Callback onReward;
         Callback onClose;
+        bool isRewarded = false;
     };
 
     void ListenToMediation();
     void Reward();
     void Close();
+    void Fail();
 
     std::string m_AdUnit;
     std::optional<Request> m_Request;

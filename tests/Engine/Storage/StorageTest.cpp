@@ -2,13 +2,20 @@
 
 #include <sys/resource.h>
 
+#include "Engine/Storage/BackupWriter.h"
+#include "Engine/Storage/EntryFile.h"
 #include "Engine/Storage/Files.h"
 #include "Engine/Storage/Preferences.h"
+#include "Engine/Storage/SaveTrouble.h"
+#include "Support/FaultyDisk.h"
 #include "Support/RuntimeTest.h"
 
 using namespace std::string_literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::ThrowsMessage;
+using Fault = FaultyDisk::Fault;
 namespace fs = std::filesystem;
 
 namespace {
@@ -91,13 +98,132 @@ TEST_F(StorageTest, AFolderInTheFilesPlaceIsMovedAside) {
     EXPECT_TRUE(fs::exists(File(".damaged") / "inside"));
 }
 
-TEST_F(StorageTest, ABackupThatFailsCostsOnlyAWarning) {
-    fs::create_directories(File(".backup.new") / "inside");
+TEST_F(StorageTest, ALoneBackupIsTakenAndWrittenBack) {
+    SaveLives(5);
+    Restart();
+    fs::remove(File());
+    Restart();
+
+    EXPECT_EQ(Preferences::GetInt("lives"), 5);
+    EXPECT_THAT(m_Log.notes, ElementsAre(HasSubstr("Preferences.json is missing, and its backup takes its place")));
+    EXPECT_EQ(ReadWholeFile(File()), ReadWholeFile(File(".backup")));
+    m_Log.notes.clear();
+    Restart();
+    EXPECT_THAT(m_Log.notes, IsEmpty());
+
+    // A damaged backup is kept, and the game begins afresh.
+    fs::remove(File());
+    ReplaceFile(File(".backup"), "{");
+    Restart();
+    EXPECT_FALSE(Preferences::HasKey("lives"));
+    EXPECT_THAT(m_Log.notes, ElementsAre(HasSubstr("its backup is damaged")));
+    EXPECT_EQ(ReadWholeFile(File(".backup.damaged")), "{");
+}
+
+TEST_F(StorageTest, LeftoversNeverBlockASave) {
+    SaveLives(1);
+    Restart();
+    // Ours, from a run that ended while it saved, today's and older builds' alike.
+    for (const char* name : {"Preferences.json.new", "Preferences.json.new-4194305", "Preferences.json.backup.new"})
+        ReplaceFile(m_DataFolder.Path() / name, "draft");
+    ReplaceFile(DraftPath(File()), "draft");
+    // And what is not a draft of ours.
+    for (const fs::path& path : {DraftPath(File(".backup")), File(".backup")}) {
+        fs::remove(path);
+        fs::create_directories(path / "inside");
+    }
+    m_Log.notes.clear();
     SaveLives(2);
     Restart();
 
     EXPECT_EQ(Preferences::GetInt("lives"), 2);
-    EXPECT_THAT(m_Log.notes, ElementsAre(HasSubstr("Preferences.json.backup could not be written")));
+    EXPECT_EQ(ReadWholeFile(File(".backup")), ReadWholeFile(File()));
+    EXPECT_THAT(m_Log.notes, ElementsAre(HasSubstr("moved aside"), HasSubstr("moved aside")));
+    EXPECT_TRUE(fs::exists(File(".backup.damaged") / "inside"));
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(m_DataFolder.Path())) left.push_back(entry.path().filename());
+    std::ranges::sort(left);
+    EXPECT_THAT(left, ElementsAre("Preferences.json", "Preferences.json.backup", "Preferences.json.backup.damaged",
+                                  DraftPath(File(".backup")).filename().string() + ".damaged"));
+}
+
+TEST_F(StorageTest, WhatLoadsCanBeSaved) {
+    SaveLives(3);
+    // Nested deep, a list of noughts takes 16 times the room when written out line by line.
+    std::string noughts = std::string(12, '[');
+    for (int i = 0; i < 600'000; ++i) noughts += "0,";
+    noughts += "0" + std::string(12, ']');
+    RestartWith(R"({"lives": {"type": "int", "value": 4}, "theirs": {"type": "list", "value": )" + noughts + "}}");
+    EXPECT_EQ(Preferences::GetInt("lives"), 4);
+    SaveLives(5);
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("lives"), 5);
+    EXPECT_THAT(ReadWholeFile(File()), HasSubstr("0,0,0"));
+
+    // Numbers that would be written far longer than they were read are too much to be saved again.
+    std::string longer = "[";
+    for (int i = 0; i < 1'000'000; ++i) longer += "1e14,";
+    longer += "0]";
+    RestartWith(R"({"lives": {"type": "int", "value": 6}, "theirs": {"type": "list", "value": )" + longer + "}}");
+    EXPECT_EQ(Preferences::GetInt("lives"), 5);
+    EXPECT_THAT(m_Log.notes, ElementsAre(HasSubstr("too large to be saved again")));
+}
+
+TEST_F(StorageTest, AFailingDiskFailsTheSaveLoudlyAndKeepsTheEarlierFile) {
+    std::vector<SaveTrouble> told;
+    const Referable listener;
+    SaveTroubles::Current().TellFirst(&listener, [&](SaveTrouble trouble) { told.push_back(trouble); });
+    const std::pair<Fault, const char*> faults[] = {
+        {Fault::Full, "No space left on device"},
+        {Fault::FailingFlush, "Input/output error"},
+        {Fault::StoresLess, "it did not read back as it was written"},
+    };
+    int lives = 0;
+    for (const auto& [fault, reason] : faults) {
+        SCOPED_TRACE(reason);
+        SaveLives(++lives);
+        BackupWriter::Current().Finish();
+        const std::string earlier = ReadWholeFile(File());
+        {
+            const FaultyDisk disk(fault);
+            EXPECT_THAT(
+                [&] { SaveLives(lives + 10); },
+                ThrowsMessage<std::runtime_error>(HasSubstr(fmt::format("could not be saved: {}", reason))));
+        }
+        EXPECT_EQ(ReadWholeFile(File()), earlier);
+        EXPECT_EQ(ReadWholeFile(File(".backup")), earlier);
+
+        // The backup alone failing costs a warning.
+        {
+            const FaultyDisk disk(fault, ".backup");
+            SaveLives(lives);
+            BackupWriter::Current().Finish();
+        }
+        EXPECT_THAT(m_Log.notes, ElementsAre(HasSubstr("Preferences.json.backup could not be written")));
+        m_Log.notes.clear();
+    }
+    EXPECT_THAT(told, ElementsAre(SaveTrouble::DiskFull)) << "once a run";
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("lives"), lives);
+}
+
+TEST_F(StorageTest, TheBackupIsReadOnlyOnceItsWriterIsDone) {
+    const auto takeAll = [](std::string_view, std::string_view, const Json&) { return true; };
+    for (const bool isRemoved : {true, false}) {
+        SaveLives(1);
+        BackupWriter::Current().Finish();
+        const FaultyDisk slowBackup(Fault::Slow, ".backup.new");
+        SaveLives(2);
+        if (isRemoved) {
+            fs::remove(File());
+        } else {
+            ReplaceFile(File(), "damaged");
+        }
+        m_Log.notes.clear();
+
+        const EntryFile file(File(), takeAll);
+        EXPECT_EQ(*file.Find("lives", "int"), 2) << (isRemoved ? "removed" : "damaged");
+    }
 }
 
 TEST_F(StorageTest, ASaveThatIsCutShortLeavesTheEarlierFile) {

@@ -2,6 +2,7 @@
 #include "Engine/Storage/Json.h"
 #include "Game/Core/Data/Editable/GameData.h"
 #include "Game/Core/Data/SaveLoadManager.h"
+#include "Support/FaultyDisk.h"
 #include "Support/RuntimeTest.h"
 
 using namespace Velmora::Core;
@@ -86,16 +87,26 @@ TEST_F(SaveDataTest, ACorruptFileGivesTheLastGoodSaveOrElseTheDefaults) {
 
 TEST_F(SaveDataTest, AFailedSaveIsLoggedAndTheNextTriesAgain) {
     m_Keeper.SaveGameData({.level = 1});
-    const fs::path obstacle = m_File.string() + ".new";
-    fs::create_directories(obstacle / "inside");
+    std::optional<FaultyDisk> fullDisk(std::in_place, FaultyDisk::Fault::Full);
 
     m_Keeper.SaveGameData({.level = 2});
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("GameData.es3 could not be saved")));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("GameData.es3 could not be saved: No space left on device")));
     EXPECT_EQ(m_Keeper.LoadGameData().level, 1);
 
-    fs::remove_all(obstacle);
+    fullDisk.reset();
     m_Keeper.SaveGameData({.level = 2});
     EXPECT_EQ(m_Keeper.LoadGameData().level, 2);
+}
+
+TEST_F(SaveDataTest, ALoneBackupIsTakenAndWrittenBack) {
+    m_Keeper.SaveGameData({.level = 6, .softCurrency = 70});
+    Restart();
+    fs::remove(m_File);
+    Restart();
+
+    EXPECT_EQ(Make<SaveLoadManager>().LoadGameData(), (Record{.level = 6, .softCurrency = 70}));
+    EXPECT_THAT(m_Log.notes, ElementsAre(HasSubstr("GameData.es3 is missing, and its backup takes its place")));
+    EXPECT_EQ(Saved()["level"]["value"], 6);
 }
 
 TEST_F(SaveDataTest, ClearingFollowsNoLinkOutOfTheDataFolder) {

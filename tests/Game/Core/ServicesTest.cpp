@@ -62,6 +62,24 @@ TEST_F(CoreServicesTest, ThePoolHandsOutTheEarliestFreeCopyAndGrows) {
     EXPECT_EQ(&pool.GetPooledObject("Arrow"), &third);
 }
 
+TEST_F(CoreServicesTest, ACopyInUseUnderAnInactiveParentIsNotHandedOutAgain) {
+    const Template arrow("Arrow", [](SceneObject&) {});
+    auto& pool = Make<PoolScript>([&](PoolScript& made) { made.SpawnDetailsList = {{arrow, 2}}; });
+    SceneObject& quiver = SceneObject::Create("Quiver");
+    quiver.SetActive(false);
+
+    SceneObject& carried = pool.GetPooledObject(arrow);
+    carried.SetParent(&quiver);
+    SceneObject& returned = pool.GetPooledObject(arrow);
+    returned.SetParent(&quiver);
+    returned.SetActive(false);
+    EXPECT_FALSE(carried.IsActive());
+    EXPECT_EQ(&pool.GetPooledObject(arrow), &returned) << "its own flag is off, so it is free";
+    SceneObject& third = pool.GetPooledObject(arrow);
+    EXPECT_TRUE(&third != &carried && &third != &returned);
+    EXPECT_EQ(pool.SpawnDetailsList[0].PooledObjects.size(), 3u);
+}
+
 TEST_F(CoreServicesTest, HapticsAreThinnedOutWhenTheirDelayEnds) {
     m_Settings.isAndroid = true;
     Restart();

@@ -1,5 +1,7 @@
 #include <climits>
+#include <cmath>
 #include <fstream>
+#include <functional>
 
 #include "Engine/Scene/Time.h"
 #include "Engine/Storage/BackupWriter.h"
@@ -7,6 +9,7 @@
 #include "Game/Progression/LivesSystem/CountdownText.h"
 #include "Game/Progression/LivesSystem/LivesManager.h"
 #include "ProgressionTest.h"
+#include "Support/TimeZone.h"
 
 using namespace Velmora::UI;
 using testing::ElementsAre;
@@ -48,7 +51,7 @@ protected:
         return popUp;
     }
 
-    void PassMinutes(int64_t minutes) { m_LocalTicks += minutes * 60 * Time::c_TicksPerSecond; }
+    void PassMinutes(int64_t minutes) { m_UtcTicks += minutes * 60 * Time::c_TicksPerSecond; }
 
     // The game is killed, so what it would save on quitting is lost.
     void KillAndReturnAfter(int minutes) {
@@ -122,8 +125,8 @@ TEST_F(LivesTest, TimeAwayIsCreditedAndTimeAlreadyWaitedIsKept) {
              Case{4, {95}, "4 25:00"},
              Case{3, {95}, "5 Full"},
              Case{3, {45, 15}, "4 30:00"},
-             Case{3, {-60}, "2 01:30:00"},
-             Case{3, {45, -600, 600}, "3 15:00"},
+             Case{3, {-60}, "2 30:00"},
+             Case{3, {45, -600, 600}, "5 Full"},
          }) {
         m_Lives->FillLives();
         LoseLives(lost);
@@ -150,7 +153,60 @@ TEST_F(LivesTest, TheCountdownRestsInTheBackgroundAndCatchesUpOnReturn) {
     EXPECT_EQ(Counter(), "2 30:00");
     PassMinutes(40);
     m_Runtime->SetPaused(false);
-    EXPECT_EQ(Counter(), "3 20:00");
+    EXPECT_EQ(Counter(), "3 19:55");
+}
+
+TEST_F(LivesTest, TheCountdownsFollowTheClockHoweverLongTheFrames) {
+    LoseLives(2);
+    Frames(359, 5);
+    EXPECT_EQ(Counter(), "3 00:05");
+    Frames(1, 5);
+    EXPECT_EQ(Counter(), "4 30:00");
+
+    m_Lives->GiveInifinite(30);
+    Frames(359, 5);
+    EXPECT_EQ(Counter(), "∞ 00:05");
+    Frames(1, 5);
+    EXPECT_EQ(Counter(), "5 Full");
+}
+
+TEST_F(LivesTest, AClockSetBackMakesNoWaitLongerThanOnePeriod) {
+    LoseLives(1);
+    Play(600);
+    PassMinutes(-24 * 60);
+    Frames();
+    EXPECT_EQ(Counter(), "4 30:00");
+    PassMinutes(30);
+    Frames();
+    EXPECT_EQ(Counter(), "5 Full");
+
+    m_Lives->GiveInifinite(60);
+    Play(600);
+    PassMinutes(-24 * 60);
+    KillAndReturnAfter(0);
+    EXPECT_EQ(Counter(), "∞ 01:00:00");
+}
+
+// Earlier versions stored the starts in ticks of the local clock.
+TEST_F(LivesTest, StartsStoredInLocalTimeAreReadAsTheyWereMeant) {
+    constexpr int64_t c_Hour = 3600 * Time::c_TicksPerSecond;
+    for (const auto& [zone, hoursAhead] : {std::pair("<+14>-14", 14), std::pair("<-12>+12", -12)}) {
+        auto timeZone = std::make_optional<TimeZone>(zone);
+        Restart();
+        const int64_t tenMinutesAgo = m_UtcTicks + hoursAhead * c_Hour - 10 * 60 * Time::c_TicksPerSecond;
+        Preferences::SetInt(LivesManager::LIVES_SAVEKEY, 2);
+        Preferences::SetString(LivesManager::RECOVERY_TIME_SAVEKEY, std::to_string(tenMinutesAgo));
+        Preferences::SetString(LivesManager::INFINITE_LIVES_TIME_SAVEKEY, "0");
+        Preferences::SetInt(LivesManager::INFINITE_LIVES_MINUTES_SAVEKEY, 0);
+        Preferences::DeleteKey(LivesManager::CLOCK_SAVEKEY);
+        Start();
+        EXPECT_EQ(Counter(), "2 20:00") << zone;
+        KillAndReturnAfter(0);
+        timeZone.reset();
+        KillAndReturnAfter(0);
+        EXPECT_EQ(Counter(), "2 20:00") << zone;
+        EXPECT_EQ(Preferences::GetString(LivesManager::CLOCK_SAVEKEY), LivesManager::c_UtcClock);
+    }
 }
 
 TEST_F(LivesTest, AnInfinitePeriodIsExtendedSurvivesAKillAndEnds) {
@@ -188,7 +244,7 @@ TEST_F(LivesTest, AStoredValueThatCannotBeTrueCountsAsMissing) {
         int infiniteMinutes;
         const char* counter;
     };
-    const std::string now = std::to_string(m_LocalTicks);
+    const std::string now = std::to_string(m_UtcTicks);
     for (const auto& [maxLives, lives, start, infiniteMinutes, counter] : {
              Case{5, 2, now, 0, "2 30:00"},
              Case{3, 9, now, 0, "3 Full"},
@@ -198,7 +254,7 @@ TEST_F(LivesTest, AStoredValueThatCannotBeTrueCountsAsMissing) {
              Case{5, 2, "-9223372036854775808", 60, "5 Full"},
              Case{5, 2, "9223372036854775807", 60, "5 Full"},
              Case{5, 2, "99999999999999999999", 60, "5 Full"},
-             Case{INT_MAX, 0, "0", 0, "35500000 30:00"},
+             Case{INT_MAX, 0, "0", 0, "100 Full"},
              Case{5, 2, now, INT_MAX, "∞ 1491308.02:07:00"},
          }) {
         Restart();
@@ -207,6 +263,7 @@ TEST_F(LivesTest, AStoredValueThatCannotBeTrueCountsAsMissing) {
         Preferences::SetString(LivesManager::RECOVERY_TIME_SAVEKEY, start);
         Preferences::SetString(LivesManager::INFINITE_LIVES_TIME_SAVEKEY, start);
         Preferences::SetInt(LivesManager::INFINITE_LIVES_MINUTES_SAVEKEY, infiniteMinutes);
+        Preferences::SetString(LivesManager::CLOCK_SAVEKEY, LivesManager::c_UtcClock);
         Start();
         EXPECT_EQ(Counter(), counter) << start;
         EXPECT_GE(m_PopUp->Price(), 0);
@@ -272,7 +329,69 @@ TEST_F(LivesTest, AFreeRefillOrAWatchedAdGivesOneLife) {
     Click(m_PopUp->m_RefillButton_RV);
     ads.WatchToTheEnd();
     EXPECT_EQ(m_Lives->Lives(), 3);
+    EXPECT_EQ(m_FreeRefills, 0);
     EXPECT_THAT(ads.placements, ElementsAre("rv_refill_lives", "rv_refill_lives"));
+}
+
+// Each way ends with a life on its way while the lives fill up.
+TEST_F(LivesTest, LivesNeverExceedTheMaximumByAnyWay) {
+    const std::function<void()> ways[] = {
+        [&] { KillAndReturnAfter(1'000'000); },
+        [&] {
+            m_FreeRefills = 1;
+            m_Lives->FillLives();
+            m_PopUp->OnClickFreeLivesButton();
+            EXPECT_EQ(m_FreeRefills, 1) << "a refill was taken without its life";
+        },
+        [&] {
+            auto& ads = Kits::HandIn<FakeAdsLayer>();
+            m_FreeRefills = 0;
+            m_PopUp->OpenPanel();
+            Click(m_PopUp->m_RefillButton_RV);
+            PassMinutes(60);
+            Frames();
+            ads.WatchToTheEnd();
+        },
+        [&] {
+            m_Lives->AddLifeSlots(-3);
+            m_Lives->GiveOneLife();
+            m_Lives->GiveOneLife();
+        },
+    };
+    for (const auto& way : ways) {
+        LoseLives(std::min(m_Lives->Lives(), 2));
+        way();
+        EXPECT_EQ(m_Lives->Lives(), m_Lives->MaxLives());
+        EXPECT_THAT(Counter(), testing::EndsWith(" Full"));
+    }
+    EXPECT_EQ(Counter(), "2 Full");
+}
+
+TEST_F(LivesTest, ANumberThatCannotBeIsHeldToOneThatCanWithAWarning) {
+    const auto warnings = [this] {
+        return std::ranges::count_if(
+            m_Log.notes, [](const std::string& note) { return note.find("cannot") != std::string::npos; });
+    };
+    for (const double minutes : {0.0, -5.0, std::nan("")}) {
+        m_Lives->MinutesToRecover = minutes;
+        LoseLives(1);
+        Frames(3);
+        EXPECT_THAT(Counter(), StartsWith("4 29:59")) << minutes;
+        m_Lives->FillLives();
+    }
+    m_Lives->MinutesToRecover = 1e12;
+    LoseLives(1);
+    EXPECT_EQ(Counter(), "4 7.00:00:00");
+    EXPECT_EQ(warnings(), 1) << "one warning for the field";
+
+    Restart();
+    Preferences::SetInt(LivesManager::MAX_LIVES_SAVEKEY, INT_MAX);
+    Preferences::DeleteKey(LivesManager::LIVES_SAVEKEY);
+    Start();
+    EXPECT_EQ(Counter(), std::to_string(LivesManager::c_MostLives) + " Full");
+    m_Lives->AddLifeSlots(INT_MAX);
+    EXPECT_EQ(m_Lives->MaxLives(), LivesManager::c_MostLives);
+    EXPECT_EQ(warnings(), 3);
 }
 
 TEST_F(LivesTest, TheCloseButtonRestsUntilThePopUpHasOpenedAgain) {

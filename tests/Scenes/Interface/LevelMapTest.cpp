@@ -59,6 +59,24 @@ TEST_F(LevelMapTest, NodesShowTheirStateAndGoOnPastTheAuthoredLevels) {
     EXPECT_TRUE(Nodes().empty());
 }
 
+TEST_F(LevelMapTest, AGapOrAReachThatCannotBeIsHeldToOneThatCanWithOneWarning) {
+    struct Case {
+        int gap;
+        int reach;
+        size_t nodes;
+    };
+    for (const auto& [gap, reach, nodes] : {Case{0, 20, 50}, Case{-3, -5, 30}, Case{5, INT_MAX, 230}}) {
+        m_Map->m_LoopLevelHardLevelGap = gap;
+        m_Map->m_LoopLevelMaxLevelAddition = reach;
+        for (int opening = 0; opening < 2; ++opening) Open(20, 30);
+        EXPECT_EQ(Nodes().size(), nodes) << reach;
+        EXPECT_EQ(Look(25), "25 node_completed_hard line_completed line_completed") << gap;
+        EXPECT_EQ(Look(26), "26 node_completed line_completed line_completed") << gap;
+    }
+    EXPECT_THAT(m_Log.notes,
+                testing::ElementsAre(testing::HasSubstr("every 0th"), testing::HasSubstr("-5 levels")));
+}
+
 TEST_F(LevelMapTest, TheCurrentLevelIsInViewHoweverFarThePlayerHasCome) {
     for (const auto& [current, nodes] :
          {std::pair(1, 40), {12, 40}, {2000, 2020}, {2'000'000'000, 220}, {INT_MAX, 200}}) {

@@ -22,7 +22,7 @@ HeadlessRun::HeadlessRun(RunSetup setup)
                  .dataFolder = m_DataFolder.Path(),
                  .seed = m_Setup.seed,
                  .screenSize = m_Setup.screenSize,
-                 .localTicks = TicksByFrames}) {
+                 .utcTicks = TicksByFrames}) {
     if (m_Setup.level > 1 || m_Setup.coins > 0) {
         SaveLoadManager().SaveGameData({.level = m_Setup.level - 1, .softCurrency = m_Setup.coins});
     }

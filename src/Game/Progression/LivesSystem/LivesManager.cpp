@@ -16,6 +16,9 @@ constexpr int c_CostPerLife = 15;
 constexpr double c_SecondsPerMinute = 60;
 // The last moment of the year 9999.
 constexpr int64_t c_LatestTick = 3'155'378'975'999'999'999;
+// A life comes back after a second at the soonest and a week at the latest.
+constexpr double c_ShortestRecoveryMinutes = 1 / c_SecondsPerMinute;
+constexpr double c_LongestRecoveryMinutes = 7 * 24 * 60;
 
 // A stored value that cannot be read, or cannot be true, counts as missing.
 std::optional<int> StoredInt(const char* key, int least) {
@@ -23,14 +26,14 @@ std::optional<int> StoredInt(const char* key, int least) {
     return value >= least ? std::optional(value) : std::nullopt;
 }
 
-std::optional<int64_t> StoredTicks(const char* key) {
-    return WholeNumberIn<int64_t>(Preferences::GetString(key), 0, c_LatestTick);
+// Tick 0 stands for no start at all.
+std::optional<int64_t> StoredTicks(const char* key, bool isUtc) {
+    const auto ticks = WholeNumberIn<int64_t>(Preferences::GetString(key), 0, c_LatestTick);
+    if (!ticks || isUtc || *ticks == 0) return ticks;
+    return Time::UtcFromLocalTicks(*ticks);
 }
 
-// Negative when the clock has been set back.
-double SecondsSince(int64_t ticks) {
-    return static_cast<double>(Time::LocalTicks() - ticks) / Time::c_TicksPerSecond;
-}
+double SecondsOf(int64_t ticks) { return static_cast<double>(ticks) / Time::c_TicksPerSecond; }
 
 double ToWholeMilliseconds(double seconds) { return std::round(seconds * 1000) / 1000; }
 
@@ -51,6 +54,8 @@ void LivesManager::Initialize(CountProvider onGetCurrency, PurchaseHook onPurcha
     };
     const auto watchAd = [self](SceneObject& button) { self->RVFillLives(button); };
     const auto takeFreeLife = [self, onFreeLivesUsed = std::move(onFreeLivesUsed)](SceneObject& button) {
+        // A refill is never taken without its life.
+        if (self->HasMaxLives() || self->HasInfiniteLives()) return;
         if (onFreeLivesUsed) onFreeLivesUsed(button);
         self->GiveOneLife();
     };
@@ -75,7 +80,26 @@ void LivesManager::OnPauseChanged(bool isPaused) {
 
 void LivesManager::OnDestroyed() { savePreferences(); }
 
-double LivesManager::SecondsToRecover() const { return MinutesToRecover * c_SecondsPerMinute; }
+double LivesManager::SecondsToRecover() const {
+    const double minutes = MinutesToRecover;
+    if (minutes >= c_ShortestRecoveryMinutes && minutes <= c_LongestRecoveryMinutes) {
+        return minutes * c_SecondsPerMinute;
+    }
+    const double used = minutes > 0 ? std::clamp(minutes, c_ShortestRecoveryMinutes, c_LongestRecoveryMinutes)
+                                    : c_DefaultMinutesToRecover;
+    if (!std::exchange(m_HasWarnedOfRecovery, true)) {
+        Log::Warning("A life cannot take {} minutes to recover; it takes {}", minutes, used);
+    }
+    return used * c_SecondsPerMinute;
+}
+
+int64_t LivesManager::TicksToRecover() const { return std::llround(SecondsToRecover() * Time::c_TicksPerSecond); }
+
+int LivesManager::LimitedMaxLives(int64_t maxLives, const char* what) const {
+    const auto limited = static_cast<int>(std::clamp<int64_t>(maxLives, 1, c_MostLives));
+    if (limited != maxLives) Log::Warning("{} of {} lives cannot be; it is taken as {}", what, maxLives, limited);
+    return limited;
+}
 
 double LivesManager::SecondsToFullLives() const {
     return HasMaxLives() ? 0 : secondsToNextLife + SecondsToRecover() * (m_MaxLives - lives - 1);
@@ -104,7 +128,7 @@ void LivesManager::GiveOneLife() {
     ++lives;
     // A life given while the next is being waited for leaves that wait as it stands, also in the store, so that a
     // restart does not begin it again.
-    if (secondsToNextLife <= 0) recoveryStartTime = Time::LocalTicks();
+    if (secondsToNextLife <= 0) recoveryStartTime = Time::UtcTicks();
     savePreferences();
     notifyAll();
 }
@@ -119,7 +143,7 @@ void LivesManager::FillLives() {
 
 void LivesManager::AddLifeSlots(int quantity, bool fillLives) {
     if (HasMaxLives() && !HasInfiniteLives()) startRecovery();
-    m_MaxLives = std::max(SaturatingAdd(m_MaxLives, quantity), 1);
+    m_MaxLives = LimitedMaxLives(int64_t{m_MaxLives} + quantity, "A maximum");
     lives = std::min(lives, m_MaxLives);
     if (fillLives) FillLives();
     savePreferences();
@@ -128,13 +152,14 @@ void LivesManager::AddLifeSlots(int quantity, bool fillLives) {
 
 void LivesManager::GiveInifinite(int minutes) {
     if (minutes <= 0) return;
+    const int64_t now = Time::UtcTicks();
     if (!HasInfiniteLives()) {
         FillLives();
-        infiniteLivesStartTime = Time::LocalTicks();
+        infiniteLivesStartTime = now;
         infiniteLivesMinutes = 0;
     }
     infiniteLivesMinutes = SaturatingAdd(infiniteLivesMinutes, minutes);
-    remainingSecondsWithInfiniteLives += minutes * c_SecondsPerMinute;
+    remainingSecondsWithInfiniteLives = calculateRemainingInfiniteLivesTime(now);
     savePreferences();
     notifyAll();
 }
@@ -155,19 +180,22 @@ void LivesManager::ResetPreferences() {
 
 void LivesManager::retrievePreferences() {
     remainingSecondsWithInfiniteLives = 0;
-    m_MaxLives = StoredInt(MAX_LIVES_SAVEKEY, 1).value_or(DefaultMaxLives);
+    const auto storedMax = StoredInt(MAX_LIVES_SAVEKEY, 1);
+    m_MaxLives = storedMax ? LimitedMaxLives(*storedMax, "A stored maximum")
+                           : LimitedMaxLives(DefaultMaxLives, "DefaultMaxLives");
+    const bool isUtc = Preferences::GetString(CLOCK_SAVEKEY) == c_UtcClock;
 
-    const auto periodStart = StoredTicks(INFINITE_LIVES_TIME_SAVEKEY);
+    const auto periodStart = StoredTicks(INFINITE_LIVES_TIME_SAVEKEY, isUtc);
     const auto periodMinutes = StoredInt(INFINITE_LIVES_MINUTES_SAVEKEY, 0);
     const bool hasPeriod = periodStart && periodMinutes;
     infiniteLivesStartTime = hasPeriod ? *periodStart : 0;
     infiniteLivesMinutes = hasPeriod ? *periodMinutes : 0;
 
     const auto count = StoredInt(LIVES_SAVEKEY, 0);
-    const auto recoveryStart = StoredTicks(RECOVERY_TIME_SAVEKEY);
+    const auto recoveryStart = StoredTicks(RECOVERY_TIME_SAVEKEY, isUtc);
     const bool hasCount = count && recoveryStart;
     lives = hasCount ? *count : m_MaxLives;
-    recoveryStartTime = hasCount ? *recoveryStart : Time::LocalTicks();
+    recoveryStartTime = hasCount ? *recoveryStart : Time::UtcTicks();
 
     if (lives > m_MaxLives) FillLives();
 }
@@ -178,37 +206,57 @@ void LivesManager::savePreferences() const {
     Preferences::SetString(RECOVERY_TIME_SAVEKEY, std::to_string(recoveryStartTime));
     Preferences::SetString(INFINITE_LIVES_TIME_SAVEKEY, std::to_string(infiniteLivesStartTime));
     Preferences::SetInt(INFINITE_LIVES_MINUTES_SAVEKEY, infiniteLivesMinutes);
+    Preferences::SetString(CLOCK_SAVEKEY, c_UtcClock);
     Guarded("Could not save LivesManager preferences", Preferences::Save);
 }
 
 void LivesManager::initTimer() {
-    remainingSecondsWithInfiniteLives = calculateRemainingInfiniteLivesTime();
-    if (!HasInfiniteLives()) secondsToNextLife = calculateLifeRecovery();
+    const int64_t now = Time::UtcTicks();
+    bringStartsTo(now);
+    remainingSecondsWithInfiniteLives = calculateRemainingInfiniteLivesTime(now);
+    if (!HasInfiniteLives()) secondsToNextLife = calculateLifeRecovery(now);
+    savePreferences();
     calculateSteps = true;
     notifyAll();
 }
 
-double LivesManager::calculateRemainingInfiniteLivesTime() const {
+// A start that lies ahead of the clock, which has been set back, is brought to it, so that no wait is ever longer
+// than one period. True when one was.
+bool LivesManager::bringStartsTo(int64_t now) {
+    bool isBrought = false;
+    for (int64_t* start : {&recoveryStartTime, &infiniteLivesStartTime}) {
+        if (*start > now) {
+            *start = now;
+            isBrought = true;
+        }
+    }
+    return isBrought;
+}
+
+double LivesManager::calculateRemainingInfiniteLivesTime(int64_t now) const {
     if (infiniteLivesMinutes == 0) return 0;
-    const double remaining = infiniteLivesMinutes * c_SecondsPerMinute - SecondsSince(infiniteLivesStartTime);
+    const double remaining = infiniteLivesMinutes * c_SecondsPerMinute - SecondsOf(now - infiniteLivesStartTime);
     return ToWholeMilliseconds(std::max(remaining, 0.0));
 }
 
-// Credits the lives that came due while nobody counted, and gives the time until the next.
-double LivesManager::calculateLifeRecovery() {
-    const double due = std::floor(SecondsSince(recoveryStartTime) / SecondsToRecover());
-    const int credited = static_cast<int>(std::clamp<double>(due, 0, m_MaxLives - lives));
+// Credits the lives that have come due, and gives the time until the next.
+double LivesManager::calculateLifeRecovery(int64_t now) {
+    if (HasMaxLives()) return 0;
+    const int64_t period = TicksToRecover();
+    const int64_t due = (now - recoveryStartTime) / period;
+    const int credited = static_cast<int>(std::min<int64_t>(due, m_MaxLives - lives));
     lives += credited;
     // The start moves on by whole periods only, so the time already waited for the next life is kept.
-    recoveryStartTime += std::llround(credited * SecondsToRecover() * Time::c_TicksPerSecond);
-    savePreferences();
-    return HasMaxLives() ? 0 : ToWholeMilliseconds(SecondsToRecover() - SecondsSince(recoveryStartTime));
+    recoveryStartTime += credited * period;
+    return HasMaxLives() ? 0 : ToWholeMilliseconds(SecondsOf(period - (now - recoveryStartTime)));
 }
 
 void LivesManager::stepRecoveryTime() {
+    const int64_t now = Time::UtcTicks();
+    const bool isBrought = bringStartsTo(now);
+    const int livesBefore = lives;
     if (HasInfiniteLives()) {
-        remainingSecondsWithInfiniteLives = std::max(remainingSecondsWithInfiniteLives - Time::Delta(), 0.0);
-        // Also when it runs out exactly at a frame, or the counter would go on showing the infinite sign.
+        remainingSecondsWithInfiniteLives = calculateRemainingInfiniteLivesTime(now);
         if (!HasInfiniteLives()) {
             infiniteLivesMinutes = 0;
             infiniteLivesStartTime = 0;
@@ -216,18 +264,16 @@ void LivesManager::stepRecoveryTime() {
         }
     } else if (HasMaxLives()) {
         return;
-    } else if (secondsToNextLife > 0) {
-        secondsToNextLife -= Time::Delta();
     } else {
-        GiveOneLife();
-        notifyLivesChanged();
-        secondsToNextLife = HasMaxLives() ? 0 : SecondsToRecover();
+        secondsToNextLife = calculateLifeRecovery(now);
     }
+    if (isBrought || lives != livesBefore) savePreferences();
+    if (lives != livesBefore) notifyLivesChanged();
     notifyRecoveryTimeChanged();
 }
 
 void LivesManager::startRecovery() {
-    recoveryStartTime = Time::LocalTicks();
+    recoveryStartTime = Time::UtcTicks();
     resetSecondsToNextLife();
 }
 

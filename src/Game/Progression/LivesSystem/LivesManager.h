@@ -1,6 +1,7 @@
 // The player's lives: a count that recovers with time, also while the game is closed, and an optional period of
-// infinite lives. They are kept in the preferences, with times in ticks of the device's local clock. It registers
-// no Instance; its users hold a reference.
+// infinite lives. They are kept in the preferences, with the starts of the waits in UTC ticks, and every frame the
+// countdowns are read off the device's clock against those starts. It registers no Instance; its users hold a
+// reference.
 #pragma once
 
 #include <string>
@@ -27,8 +28,18 @@ public:
     static constexpr const char* RECOVERY_TIME_SAVEKEY = "VMR.LifeSystem.LivesRecoveryTime";
     static constexpr const char* INFINITE_LIVES_TIME_SAVEKEY = "VMR.LifeSystem.InfiniteLivesStartTime";
     static constexpr const char* INFINITE_LIVES_MINUTES_SAVEKEY = "VMR.LifeSystem.InfiniteLivesMinutes";
+    // Holds c_UtcClock when the starts are UTC ticks. Without it they are ticks of the local clock, as earlier
+    // versions stored them.
+    static constexpr const char* CLOCK_SAVEKEY = "VMR.LifeSystem.Clock";
+    static constexpr const char* c_UtcClock = "UTC";
+
+    // A maximum beyond this is taken as this, so that no stored or added number fills lives without end.
+    static constexpr int c_MostLives = 100;
+    static constexpr double c_DefaultMinutesToRecover = 30;
 
     // Wires the refill pop-up for a host, who takes the coins and counts the free refills, and starts the timer.
+    // `onFreeLivesUsed` is called only when a life can be given, right before that life is given and saved: a host
+    // that takes the refill off a count in the preferences, without saving, has both in the one write.
     void Initialize(CountProvider onGetCurrency, PurchaseHook onPurchase, ButtonHook onFreeLivesUsed,
                     CountProvider onGetFreeLivesLeft);
 
@@ -66,8 +77,9 @@ public:
     Ref<LivesRefillPanel> m_LivesRefillPanel;
     // Switched off at creation, so that a build never ships with it.
     bool ResetPreferencesOnPlay = false;
+    // Each is read where it is used, and a value that cannot be is held to one that can, with a warning.
     int DefaultMaxLives = 5;
-    double MinutesToRecover = 30;
+    double MinutesToRecover = c_DefaultMinutesToRecover;
     // Empty: full lives show the countdown too.
     std::string CustomFullLivesText = "Full";
     // More than an hour reads ">2 hr".
@@ -81,8 +93,10 @@ private:
     void retrievePreferences();
     void savePreferences() const;
     void initTimer();
-    double calculateLifeRecovery();
-    double calculateRemainingInfiniteLivesTime() const;
+    // Each takes the clock's reading of this frame, `now`.
+    bool bringStartsTo(int64_t now);
+    double calculateLifeRecovery(int64_t now);
+    double calculateRemainingInfiniteLivesTime(int64_t now) const;
     void stepRecoveryTime();
     void startRecovery();
     void resetSecondsToNextLife();
@@ -91,6 +105,8 @@ private:
     void notifyRecoveryTimeChanged();
     void notifyAll();
     double SecondsToRecover() const;
+    int64_t TicksToRecover() const;
+    int LimitedMaxLives(int64_t maxLives, const char* what) const;
 
     int m_MaxLives = 0;
     int lives = 0;
@@ -101,6 +117,7 @@ private:
     int infiniteLivesMinutes = 0;
     bool calculateSteps = false;
     bool applicationWasPaused = false;
+    mutable bool m_HasWarnedOfRecovery = false;
 };
 
 }  // namespace Velmora::UI

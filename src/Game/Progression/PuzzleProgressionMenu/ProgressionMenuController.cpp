@@ -10,17 +10,35 @@ void ProgressionMenuController::EnableProgressionMenu(const std::vector<Core::Ga
     SetShown(true);
 
     const int authored = static_cast<int>(levelsData.size());
-    const int maxLevel = std::max(SaturatingAdd(currentLevel, m_LoopLevelMaxLevelAddition), authored);
+    const int gap = HardLevelGap();
+    const int maxLevel = std::max(SaturatingAdd(currentLevel, LevelsAhead()), authored);
     m_LevelsLeftOut = currentLevel > c_WholeMapLimit ? currentLevel - c_LatestLevels : 0;
     for (int level = maxLevel; level > m_LevelsLeftOut; --level) {
         if (level > authored) {
-            AddNode(level, currentLevel, maxLevel, (level - authored) % m_LoopLevelHardLevelGap == 0, nullptr);
+            AddNode(level, currentLevel, maxLevel, (level - authored) % gap == 0, nullptr);
         } else {
             const Core::GameLevel& data = levelsData[level - 1];
             AddNode(level, currentLevel, maxLevel, data.m_IsHardLevel, data.m_NewElementIcon);
         }
     }
     SetScrollPosition(maxLevel, currentLevel);
+}
+
+int ProgressionMenuController::HardLevelGap() {
+    if (m_LoopLevelHardLevelGap >= 1) return m_LoopLevelHardLevelGap;
+    if (!std::exchange(m_HasWarnedOfGap, true)) {
+        Log::Warning("The map cannot make every {}th level hard; it makes every {}th", m_LoopLevelHardLevelGap,
+                     c_DefaultHardLevelGap);
+    }
+    return c_DefaultHardLevelGap;
+}
+
+int ProgressionMenuController::LevelsAhead() {
+    const int ahead = std::clamp(m_LoopLevelMaxLevelAddition, 0, c_LatestLevels);
+    if (ahead != m_LoopLevelMaxLevelAddition && !std::exchange(m_HasWarnedOfLevelsAhead, true)) {
+        Log::Warning("The map cannot reach {} levels ahead; it reaches {}", m_LoopLevelMaxLevelAddition, ahead);
+    }
+    return ahead;
 }
 
 void ProgressionMenuController::DisableProgressionMenu() {

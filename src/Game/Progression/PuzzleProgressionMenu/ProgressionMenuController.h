@@ -15,6 +15,7 @@ public:
     // Beyond this level the map leaves out all but the latest levels played, so that no saved level can hang it.
     static constexpr int c_WholeMapLimit = 3000;
     static constexpr int c_LatestLevels = 200;
+    static constexpr int c_DefaultHardLevelGap = 5;
 
     // The map has nothing to set up.
     void Initialize() {}
@@ -31,17 +32,21 @@ public:
     Ref<ScrollView> m_ScrollPanel;
     Ref<SceneObject> m_Background;
     Ref<SceneObject> m_Background2;
-    // Past the authored levels, every this-many-th is hard.
-    int m_LoopLevelHardLevelGap = 5;
-    // How far the map reaches above the current level.
+    // Past the authored levels, every this-many-th is hard. Below 1 it is refused, with a warning.
+    int m_LoopLevelHardLevelGap = c_DefaultHardLevelGap;
+    // How far the map reaches above the current level; held to 0 to c_LatestLevels, with a warning.
     int m_LoopLevelMaxLevelAddition = 20;
 
 private:
     void AddNode(int level, int currentLevel, int maxLevel, bool isHard, const Sprite* badge);
     void RemoveNodes();
     void SetShown(bool isShown);
+    int HardLevelGap();
+    int LevelsAhead();
 
     int m_LevelsLeftOut = 0;
+    bool m_HasWarnedOfGap = false;
+    bool m_HasWarnedOfLevelsAhead = false;
 };
 
 }  // namespace Velmora::PuzzleProgressionMenu

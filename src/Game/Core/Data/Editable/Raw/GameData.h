@@ -24,6 +24,8 @@ struct GameData {
     std::string version;
     Data::PlayerActionsData playerActionsData;
     std::vector<PowerUpData> powerUpData;
+    // The free refills of lives as earlier versions kept them; the game now keeps them beside the lives and reads
+    // this only while it has none of its own.
     int freeLivesLeft = 0;
 
     bool operator==(const GameData&) const = default;

@@ -1,0 +1,24 @@
+// Makes one run at a time the owner of the data folder. Another copy of the game on the same folder reads it but
+// writes nothing, and says so once. The lock is the kernel's, so it goes with its holder however that ends.
+#pragma once
+
+#include <memory>
+
+class DataFolderLock {
+public:
+    // Taken on first use, which is the first file of the folder to be read.
+    static DataFolderLock& Current();
+
+    // Makes the folder when it is missing, and removes the drafts that ended runs left in it.
+    DataFolderLock();
+
+    // False while another run holds the folder. A folder that cannot be opened, or a file system without locks, is
+    // taken to be this run's; its saves then fail or succeed on their own.
+    bool IsOwned() const { return !m_IsHeldElsewhere; }
+    // Keeps the lock for as long as it is kept, also past this run: for a write that is still on its way.
+    std::shared_ptr<const void> Hold() const { return m_Folder; }
+
+private:
+    std::shared_ptr<const void> m_Folder;
+    bool m_IsHeldElsewhere = false;
+};

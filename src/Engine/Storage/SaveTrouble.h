@@ -1,0 +1,31 @@
+// Why progress cannot be saved, in the terms that a player is told of it.
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <optional>
+
+#include "Engine/Scene/Event.h"
+
+enum class SaveTrouble { DiskFull, FolderNotWritable, HeldByAnotherCopy, DiskFault };
+
+// The trouble behind the exception of a failed save.
+SaveTrouble TroubleOf(const std::exception& error);
+
+// Hears of every save of this run that fails, and passes the first on once.
+class SaveTroubles {
+public:
+    static SaveTroubles& Current();
+
+    void Report(SaveTrouble trouble);
+    // Calls `tell` with the first trouble of the run: at once if there has been one, else when it comes. Only the
+    // first call of the first listener is made in a run.
+    void TellFirst(const Referable* owner, const std::function<void(SaveTrouble)>& tell);
+
+private:
+    void Tell(const std::function<void(SaveTrouble)>& tell);
+
+    std::optional<SaveTrouble> m_First;
+    bool m_IsTold = false;
+    Event<SaveTrouble> m_Reported;
+};

@@ -1,0 +1,32 @@
+#include "Support/FaultyDisk.h"
+
+#include <cerrno>
+#include <filesystem>
+#include <thread>
+
+FaultyDisk::FaultyDisk(Fault fault, std::string namePart, std::chrono::milliseconds wait)
+    : m_Fault(fault), m_NamePart(std::move(namePart)), m_Wait(wait) {}
+
+bool FaultyDisk::Affects(int file) const {
+    std::error_code error;
+    const auto path = std::filesystem::read_symlink(fmt::format("/proc/self/fd/{}", file), error);
+    return !error && path.filename().string().find(m_NamePart) != std::string::npos;
+}
+
+ssize_t FaultyDisk::Write(int file, std::string_view content) {
+    if (!Affects(file)) return Disk::Write(file, content);
+    switch (m_Fault) {
+        case Fault::Full: errno = ENOSPC; return -1;
+        case Fault::StoresLess:
+            return Disk::Write(file, content.substr(0, content.size() / 2)) < 0 ? -1 : std::ssize(content);
+        case Fault::Slow: std::this_thread::sleep_for(m_Wait); break;
+        case Fault::FailingFlush: break;
+    }
+    return Disk::Write(file, content);
+}
+
+int FaultyDisk::Fsync(int file) {
+    if (m_Fault != Fault::FailingFlush || !Affects(file)) return Disk::Fsync(file);
+    errno = EIO;
+    return -1;
+}

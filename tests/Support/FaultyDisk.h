@@ -1,0 +1,31 @@
+// A disk that fails in one way, for the files whose names hold a given part, for as long as it lives.
+#pragma once
+
+#include <chrono>
+#include <string>
+
+#include "Engine/Storage/Files.h"
+
+class FaultyDisk : public Disk {
+public:
+    enum class Fault {
+        Full,          // every write fails with no room left
+        FailingFlush,  // the flush to the disk fails
+        StoresLess,    // a write reports all of it written, but half is stored
+        Slow,          // a write waits a while first, then goes ahead
+    };
+
+    explicit FaultyDisk(Fault fault, std::string namePart = {},
+                        std::chrono::milliseconds wait = std::chrono::milliseconds(300));
+
+    ssize_t Write(int file, std::string_view content) override;
+    int Fsync(int file) override;
+
+private:
+    bool Affects(int file) const;
+
+    Fault m_Fault;
+    std::string m_NamePart;
+    std::chrono::milliseconds m_Wait;
+    DiskStandIn m_StandIn{*this};
+};
