@@ -18,6 +18,7 @@
 
 #include "Engine/Scene/Ref.h"
 
+class SequenceHandle;
 class SequenceRun;
 
 // What a sequence waits for. Every wait lasts at least until the next frame.
@@ -63,6 +64,12 @@ public:
         ReturnToCaller final_suspend() const noexcept { return {}; }
         void return_void() const {}
         void unhandled_exception() { failure = std::current_exception(); }
+
+        // A sequence waits only for what its scheduler knows; any other awaitable does not compile, since the
+        // scheduler would go on to follow a wait that was never given to it.
+        Wait await_transform(Wait wait) const noexcept { return wait; }
+        Sequence&& await_transform(Sequence&& sequence) const noexcept { return std::move(sequence); }
+        Wait await_transform(const SequenceHandle& handle) const;
     };
 
     Sequence(Sequence&& other) noexcept : m_Coroutine(std::exchange(other.m_Coroutine, {})) {}
@@ -108,3 +115,7 @@ public:
 private:
     Ref<SequenceRun> m_Run;
 };
+
+inline Wait Sequence::promise_type::await_transform(const SequenceHandle& handle) const {
+    return handle.operator co_await();
+}

@@ -40,7 +40,11 @@ bool IsFirstOf(const JsonValue& json, std::string_view first, std::string_view s
     return word == first;
 }
 
-std::optional<BoardPiece> PieceNamed(std::string_view token) {
+[[noreturn]] void RefuseUnknown(const JsonValue& place, std::string_view token) {
+    place.Refuse(fmt::format("unknown token {:?}", token));
+}
+
+BoardPiece ReadPiece(const JsonValue& place, std::string_view token) {
     static constexpr std::pair<char, BoardPiece> c_Pieces[] = {
         {'r', {Kind::Squad, ItemColor::red}},
         {'g', {Kind::Squad, ItemColor::green}},
@@ -53,23 +57,30 @@ std::optional<BoardPiece> PieceNamed(std::string_view token) {
         {'x', {Kind::MultiplyGate, ItemColor::NA, 2}},
         {'-', {Kind::SubtractGate, ItemColor::NA, 1}},
     };
-    for (auto [sign, piece] : c_Pieces) {
-        if (!token.starts_with(sign)) continue;
-        if (!piece.IsGate()) return token.size() == 1 ? std::optional(piece) : std::nullopt;
-        // The table holds each gate's lowest number.
-        piece.value = WholeNumberIn(token.substr(1), piece.value, c_LargestGate).value_or(0);
-        if (piece.IsGate()) return piece;
-    }
-    return {};
-}
-
-BoardPiece ReadPiece(const JsonValue& place, std::string_view token) {
     const bool isHidden = token.starts_with('?');
-    auto piece = PieceNamed(token.substr(isHidden ? 1 : 0));
-    if (!piece) place.Refuse(fmt::format("unknown token {:?}", token));
-    if (isHidden && !piece->IsGate()) place.Refuse(fmt::format("{:?}: only a gate can be hidden", token));
-    piece->isHidden = isHidden;
-    return *piece;
+    const std::string_view name = token.substr(isHidden ? 1 : 0);
+    const auto* entry =
+        std::ranges::find_if(c_Pieces, [name](const auto& pair) { return name.starts_with(pair.first); });
+    if (entry == std::end(c_Pieces)) RefuseUnknown(place, token);
+
+    BoardPiece piece = entry->second;
+    const std::string_view digits = name.substr(1);
+    if (!piece.IsGate() && !digits.empty()) RefuseUnknown(place, token);
+    if (isHidden && !piece.IsGate()) place.Refuse(fmt::format("{:?}: only a gate can be hidden", token));
+    if (piece.IsGate()) {
+        const bool isNumber =
+            !digits.empty() && std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; });
+        if (!isNumber) RefuseUnknown(place, token);
+        // The table holds each gate's lowest number.
+        const auto value = WholeNumberIn(digits, piece.value, c_LargestGate);
+        if (!value) {
+            place.Refuse(fmt::format("{:?}: expected a number from {} to {} after the {}", token, piece.value,
+                                     c_LargestGate, entry->first));
+        }
+        piece.value = *value;
+    }
+    piece.isHidden = isHidden;
+    return piece;
 }
 
 std::vector<BoardPiece> ReadRow(const JsonValue& row) {

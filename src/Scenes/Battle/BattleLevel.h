@@ -14,7 +14,7 @@
 //     }
 //
 // The board's first row is the far one. r, g, b and o are squads, C is the commander, # a boulder and * a gem;
-// +n, xn and -n are gates, hidden when a ? comes first. "health" is the commander's.
+// +n, xn and -n are gates of 1 to 20 (x of 2 to 20), hidden when a ? comes first. "health" is the commander's.
 //
 // A castle is a "keep" or the grander "citadel"; "footSoldiers" lists the health of each. A level needs one or the
 // other. The archer stands on the castle's "wall" and falls with it, or on a "tower" of his own.

@@ -8,6 +8,8 @@
 class Tumbler : public Component {
 public:
     void OnContact(const Contact& contact) override;
+    // From the first touch of a ball, when it starts to tumble.
+    bool IsStruck() const { return m_IsStruck; }
 
     // On objects of their own, which outlast this one.
     Ref<ParticleSystem> m_Sparks;

@@ -8,15 +8,20 @@
 
 using BattlePartsTest = RuntimeTest;
 
-TEST_F(BattlePartsTest, AGridChecksOnlyTheFlatIndex) {
+TEST_F(BattlePartsTest, AGridRefusesACellOutsideItAndWrapsNoColumnIntoTheNextRow) {
     const Grid<int> grid({3, 2}, {0, 1, 2, 3, 4, 5});
     EXPECT_EQ(grid[Vec2i(1, 1)], 4);
-    EXPECT_EQ(grid(1, 1), 4);
-    EXPECT_EQ(grid[Vec2i(3, 0)], 3);
-    EXPECT_EQ(grid(3, 0), 3);
-    EXPECT_THROW(grid(2, 2), std::out_of_range);
-    EXPECT_THROW(grid[Vec2i(0, 2)], std::out_of_range);
+    EXPECT_EQ(grid(2, 1), 5);
+    EXPECT_EQ(grid[3], 3);
+    EXPECT_TRUE(grid.Contains({2, 1}));
+    for (const Vec2i outside : {Vec2i(3, 0), Vec2i(-1, 1), Vec2i(0, 2), Vec2i(0, -1)}) {
+        SCOPED_TRACE(fmt::format("({}, {})", outside.x, outside.y));
+        EXPECT_FALSE(grid.Contains(outside));
+        EXPECT_THROW(grid[outside], std::out_of_range);
+        EXPECT_THROW(grid(outside.x, outside.y), std::out_of_range);
+    }
     EXPECT_THROW(grid[-1], std::out_of_range);
+    EXPECT_THROW(grid[6], std::out_of_range);
 }
 
 TEST_F(BattlePartsTest, LinkColorsAreWhiteWhenUnlistedAndRefuseADouble) {

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "Engine/Render/Billboard.h"
 #include "Engine/Storage/Files.h"
 #include "Game/Pelloran/EnemySystem/Arrow.h"
 #include "Game/Pelloran/GridItems/GateAddition.h"
@@ -94,4 +95,11 @@ std::string BattleFixture::LinkedCells() {
         names += fmt::format("{}{:c}{}", names.empty() ? "" : " ", 'a' + cell->m_Index.x, cell->m_Index.y + 1);
     }
     return names;
+}
+
+BattleFixture::Disc BattleFixture::BadgeOf(const HealthTag& tag) {
+    const Billboard& picture = *tag.m_Label->Object().Find("Sign")->Get<Billboard>();
+    const Vec3 middle = picture.Object().Position();
+    const Vec3 edge = middle + c_Right * (picture.m_Size.x * picture.Object().Scale().x / 2);
+    return {PointOf(middle), glm::distance(PointOf(middle), PointOf(edge))};
 }

@@ -1,10 +1,11 @@
 // Opens the real battle scene on a level that the test writes, and reads the board back as text.
 #pragma once
 
-#include "../SessionFixture.h"
 #include "Engine/Render/Camera.h"
 #include "Game/Pelloran/Core/GridManager.h"
 #include "Game/Pelloran/Core/LinkManager.h"
+#include "Scenes/Battle/HealthTag.h"
+#include "Scenes/SessionFixture.h"
 
 class BattleFixture : public SessionFixture {
 protected:
@@ -42,4 +43,11 @@ protected:
     static int EnemyHealth() { return EnemyManager::Instance()->GetEnemyCount(); }
     static size_t Soldiers() { return Scene::FindAll<AttackSoldier>().size(); }
     static std::string_view CommanderPose() { return Board().GetPlayer()->m_Animator->State(); }
+
+    struct Disc {
+        Vec2 centre{0};
+        float radius = 0;
+    };
+    // Where a foot soldier's health badge lies on the screen.
+    static Disc BadgeOf(const HealthTag& tag);
 };

@@ -1,6 +1,7 @@
 #include "BattleFixture.h"
 #include "Engine/Scene/Application.h"
 #include "Game/Pelloran/EnemySystem/Enemy_Castle.h"
+#include "Game/UI/Panels/HealthBarPanel.h"
 #include "Scenes/Battle/BattleLevel.h"
 
 using LevelFileTest = BattleFixture;
@@ -17,20 +18,38 @@ TEST_F(LevelFileTest, ABrokenLevelIsRefusedWithThePlaceAndTheReason) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"board": ["C r", "r"]})", "board[1]: has 1 cells, the first row 2"},
         {R"({"board": ["C y"]})", R"(board[0]: unknown token "y")"},
-        {R"({"board": ["C x1"]})", R"(board[0]: unknown token "x1")"},
-        {R"({"board": ["C +99999999999"]})", "board[0]: unknown token"},
+        {R"({"board": ["C x"]})", R"(board[0]: unknown token "x")"},
+        {R"({"board": ["C rr"]})", R"(board[0]: unknown token "rr")"},
         {R"({"board": ["C ?"]})", "board[0]: unknown token"},
+        {R"({"board": ["C x1"]})", R"(board[0]: "x1": expected a number from 2 to 20 after the x)"},
+        {R"({"board": ["C ?+21"]})", R"(board[0]: "?+21": expected a number from 1 to 20 after the +)"},
+        {R"({"board": ["C -0"]})", R"(board[0]: "-0": expected a number from 1 to 20 after the -)"},
+        {R"({"board": ["C +99999999999"]})", R"(board[0]: "+99999999999": expected a number from 1 to 20)"},
         {R"({"board": ["C ?*"]})", R"(board[0]: "?*": only a gate can be hidden)"},
         {R"({"board": ["r r"]})", "board: expected one commander, found 0"},
         {R"({"board": ["C C"]})", "board: expected one commander, found 2"},
         {R"({"board": ["# # r", "C # r"]})", "board: the commander is walled in"},
         {R"({"board": ["C r r r r r r r r r r"]})", "board[0]: expected 1 to 10 cells"},
         {R"({"board": []})", "board: expected 1 to 10 rows"},
+        {R"({"health": 0})", "health: expected a whole number from 1 to 99"},
+        {R"({"health": 100})", "health: expected a whole number from 1 to 99"},
+        {R"({"castle": {"health": 0}})", "castle.health: expected a whole number from 1 to 999"},
+        {R"({"castle": {"health": 1000}})", "castle.health: expected a whole number from 1 to 999"},
+        {R"({"footSoldiers": [3, 0]})", "footSoldiers[1]: expected a whole number from 1 to 99"},
+        {R"({"footSoldiers": [1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1]})", "footSoldiers: expected at most 10 entries"},
         {R"({"castle": null})", "there is no enemy"},
         {R"({"archer": null})", R"("archer" is missing)"},
         {R"({"castle": null, "footSoldiers": [1]})", "archer: there is no castle wall"},
         {R"({"refill": {"colors": []}})", "refill.colors: expected at least one colour"},
         {R"({"refill": {"gates": ["*"]}})", "refill.gates[0]: expected a gate"},
+        {R"({"refill": {"gates": ["x21"]}})", R"(refill.gates[0]: "x21": expected a number from 2 to 20)"},
+        {R"({"refill": {"gates": ["x2"], "gateChance": 1.5, "maxGates": 1}})",
+         "refill.gateChance: expected a number from 0 to 1"},
+        {R"({"refill": {"gates": ["x2"], "gateChance": 1, "maxGates": -1}})",
+         "refill.maxGates: expected a whole number from 0 to 100"},
+        {R"({"refill": {"gates": ["x2"], "gateChance": 1, "maxGates": 1, "hiddenChance": -0.5}})",
+         "refill.hiddenChance: expected a number from 0 to 1"},
+        {R"({"tutorial": [{"from": "C", "delay": 61}]})", "tutorial[0].delay: expected a number from 0 to 60"},
         {R"({"tutorial": [{"from": "C", "to": "c1"}]})", "tutorial[0].to: expected C or a cell from a1 to b1"},
         {R"({"helth": 3})", "unknown key"},
     };
@@ -41,15 +60,24 @@ TEST_F(LevelFileTest, ABrokenLevelIsRefusedWithThePlaceAndTheReason) {
     }
 }
 
-TEST_F(LevelFileTest, TheBoardAndTheBannerKeepToTheirBandsOfAnyScreen) {
+// The health bar follows the board on a tall screen, and the spare height is shared above and below the two.
+TEST_F(LevelFileTest, TheBoardTheBannerAndTheHealthBarKeepToTheirBandsOfAnyScreen) {
     for (const Vec2i size : {Vec2i(4, 4), Vec2i(7, 4), Vec2i(4, 8), Vec2i(7, 8)}) {
         std::string row;
         for (int x = 0; x < size.x; ++x) row += " r";
         Rows rows(static_cast<size_t>(size.y), row);
         rows[0][1] = 'C';
         Begin(rows, R"({"castle": {"kind": "citadel"}})");
+        // In screen widths, from the board's near edge down to the top of the health bar.
+        const auto gapBelowBoard = [&] {
+            const Bounds2 bar =
+                Scene::Find<Velmora::UI::HealthBarPanel>()->Object().Require<UIRect>().ScreenBounds();
+            return (PointOf(Vec3(0, 0, -size.y) / 2.0f).y - bar.max.y) / static_cast<float>(Screen::Width());
+        };
+        m_Runtime->SetScreenSize({540, 960});
+        const float designGap = gapBelowBoard();
 
-        for (const Vec2i screen : {Vec2i(540, 1260), Vec2i(540, 960), Vec2i(720, 960)}) {
+        for (const Vec2i screen : {Vec2i(540, 1260), Vec2i(450, 1050), Vec2i(540, 960), Vec2i(720, 960)}) {
             SCOPED_TRACE(fmt::format("{} x {} on {} x {}", size.x, size.y, screen.x, screen.y));
             m_Runtime->SetScreenSize(screen);
             const auto shareOf = [](Vec3 world) { return PointOf(world) / Vec2(Screen::Size()); };
@@ -58,6 +86,8 @@ TEST_F(LevelFileTest, TheBoardAndTheBannerKeepToTheirBandsOfAnyScreen) {
             EXPECT_GT(near.y, 0.14f);
             EXPECT_LT(shareOf(Vec3(0, 0, size.y) / 2.0f).y, 0.62f);
             EXPECT_LT(shareOf(Scene::Find<Enemy_Castle>()->m_HealthText->Object().Position()).y, 0.91f);
+            EXPECT_GT(gapBelowBoard(), 0.03f);
+            if (screen.y * 9 > screen.x * 16) EXPECT_NEAR(gapBelowBoard(), designGap, 0.002f);
         }
     }
 }

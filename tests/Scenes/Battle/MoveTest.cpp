@@ -1,5 +1,6 @@
 #include "BattleFixture.h"
 #include "Engine/Scene/Time.h"
+#include "Engine/Text/WorldLabel.h"
 #include "Game/Core/Particles/CustomParticleController.h"
 #include "Game/Effects/RisingTextUIFX.h"
 #include "Game/Pelloran/Core/ChainManager.h"
@@ -7,6 +8,7 @@
 #include "Game/Pelloran/GridItems/GateSubtraction.h"
 
 using MoveTest = BattleFixture;
+using testing::ElementsAre;
 
 TEST_F(MoveTest, GatesShapeTheArmyAlikeInShortAndLongFrames) {
     struct Case {
@@ -48,6 +50,28 @@ TEST_F(MoveTest, GatesShapeTheArmyAlikeInShortAndLongFrames) {
             EXPECT_EQ(Soldiers(), 0u);
         }
     }
+}
+
+TEST_F(MoveTest, AHiddenGateShowsItsFaceWhenTheLinePassesIt) {
+    // The labels that can be seen: shown, and not shrunk away.
+    const auto labelsOf = [](const GridCell& cell) {
+        std::vector<std::string> texts;
+        for (const auto& label : cell.m_Item->Object().GetAllInChildren<WorldLabel>()) {
+            if (label->Object().Scale().x > 0.5f) texts.push_back(label->GetText());
+        }
+        return texts;
+    };
+    Begin({"C r ?-3 r"});
+    EXPECT_THAT(labelsOf(Cell("c1")), ElementsAre("?"));
+    Draw("a1 d1");
+    EXPECT_EQ(Links().GetCollectedCount(), -1);
+    Release();
+    AwaitTurn();
+    EXPECT_EQ(Picture(), Rows{"o o -2 C"});
+    EXPECT_THAT(labelsOf(Cell("c1")), ElementsAre("-2"));
+
+    Draw("d1 c1 b1");
+    EXPECT_EQ(Links().GetCollectedCount(), 1) << "the next link knows the gate";
 }
 
 TEST_F(MoveTest, ARemovedSquadMeetsNoFurtherGateAndTheRestArrive) {

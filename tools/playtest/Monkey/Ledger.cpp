@@ -25,10 +25,6 @@ Ledger::Ledger(GameManager& game) : m_Game(game), m_Level(LevelOf(game)), m_Coin
     ui.m_LivesRefillPanel->m_RefillButton_Currency->AddListener(this, [this] {
         if (m_RefillPrice <= m_Coins) m_Coins -= m_RefillPrice;
     });
-    ShooterGameTarget::OnHit.Subscribe(this, [this](SceneObject& /*target*/, Vec3 /*point*/) {
-        ++m_Tally.targetsHit;
-        m_Coins += c_CoinsPerTarget;
-    });
     Check();
 }
 
@@ -45,6 +41,7 @@ void Ledger::Check() {
     }
     FollowLevel();
     FollowState();
+    FollowTargets();
     Compare("The game", LevelOf(m_Game), CoinsOf(m_Game));
 
     const UIManager& ui = *m_Game.m_UIManager;
@@ -78,6 +75,18 @@ void Ledger::FollowState() {
         if (!revivePrice) throw std::runtime_error("A lost level is played on without a revive");
         ++m_Tally.revives;
         m_Coins -= *revivePrice;
+    }
+}
+
+// Not from the game's word that a target was hit, which it might give twice: from what the player sees.
+void Ledger::FollowTargets() {
+    std::erase_if(m_StruckTargets, [](const Ref<Tumbler>& target) { return !target; });
+    for (const Ref<Tumbler>& target : Scene::FindAll<Tumbler>(true)) {
+        if (!target->IsStruck() || !target->Object().Get<ShooterGameTarget>()) continue;
+        if (std::ranges::find(m_StruckTargets, target) != m_StruckTargets.end()) continue;
+        m_StruckTargets.push_back(target);
+        ++m_Tally.targetsHit;
+        m_Coins += c_CoinsPerTarget;
     }
 }
 

@@ -1,8 +1,9 @@
-// Keeps its own account of the level and the coins, from what it sees being won, paid for and skipped, and holds
-// the game's to it.
+// Keeps its own account of the level and the coins, from what it sees being won, paid for, skipped and shot down,
+// and holds the game's to it.
 #pragma once
 
 #include "Game/Session/GameManager.h"
+#include "Scenes/Shooter/Tumbler.h"
 
 class Ledger : public Referable {
 public:
@@ -31,6 +32,7 @@ private:
     void Skip();
     void FollowLevel();
     void FollowState();
+    void FollowTargets();
     void Compare(std::string_view source, int level, int coins) const;
 
     Velmora::Core::GameManager& m_Game;
@@ -47,4 +49,6 @@ private:
     int m_RefillPrice = 0;
     State m_State = State::PreStart;
     bool m_IsInMenu = false;
+    // Those of the range that have been seen to tumble, and paid for.
+    std::vector<Ref<Tumbler>> m_StruckTargets;
 };

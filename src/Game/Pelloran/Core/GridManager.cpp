@@ -42,10 +42,6 @@ Vec3 GridManager::GetPosition(Vec2i index) const {
     return {centred.x, 0, centred.y};
 }
 
-bool GridManager::IsIndexValid(Vec2i index) const {
-    return index.x >= 0 && index.x < m_Size.x && index.y >= 0 && index.y < m_Size.y;
-}
-
 GridItems GridManager::GetItems(const GridCells& cells) {
     GridItems items;
     items.reserve(cells.size());

@@ -57,7 +57,6 @@ public:
     TemplateOf<GateColorChange> m_ColorChangeTemplate;
 
 private:
-    bool IsIndexValid(Vec2i index) const;
     Sequence SpawnSequence(GridCells cells);
     // Both tell whether they placed anything.
     bool SpawnColorChange(GridCells& cells);
