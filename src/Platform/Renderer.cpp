@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr Color c_BarColor = Color::Hex(0x14172E);
+constexpr Color c_Backdrop = Color::Hex(0x14172E);
 
 // Flattens z, so that no part of the interface is ever too near or too far.
 Mat4 ScreenToClip(Vec2 size) { return PlacementMatrix({-1, -1, 0}, c_NoRotation, {2.0f / size, 0}); }
@@ -69,14 +69,15 @@ void Renderer::DrawInterface(const DrawList& list) {
     m_Quads.Draw(list.interface, ScreenToClip(list.screenSize), m_Targets, m_Cost);
 }
 
-void Renderer::CopyToWindow(Vec2i corner) const {
+void Renderer::CopyToWindow(Vec2i windowSize) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, m_Frame.Framebuffer());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glClearColor(c_BarColor.r, c_BarColor.g, c_BarColor.b, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
     const Vec2i size = m_Frame.Size();
-    const Vec2i end = corner + size;
-    glBlitFramebuffer(0, 0, size.x, size.y, corner.x, corner.y, end.x, end.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    if (size != windowSize) {
+        glClearColor(c_Backdrop.r, c_Backdrop.g, c_Backdrop.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 void Renderer::Finish() const { glFinish(); }

@@ -14,8 +14,9 @@ public:
     Renderer();
 
     void Draw(const DrawList& list);
-    // Copies the frame into the window with its bottom left at `corner`, and paints bars where it leaves room.
-    void CopyToWindow(Vec2i corner) const;
+    // Copies the frame into the window's bottom left. For the frame after a resize, which was drawn at the old
+    // size, the rest of the window is painted over.
+    void CopyToWindow(Vec2i windowSize) const;
     // Returns when the device has done all that it was asked to, which a measurement has to wait for.
     void Finish() const;
     Screenshot Capture() const;

@@ -13,10 +13,16 @@ constexpr Vec2i c_PreferredSize{540, 960};
 constexpr Vec2i c_SmallestSize{216, 384};
 // Left free for the title bar.
 constexpr int c_FrameHeight = 48;
-constexpr float c_WidestAspect = 0.75f;
 
-[[noreturn]] void Fail(std::string_view problem) {
-    throw std::runtime_error(fmt::format("{} ({})", problem, SDL_GetError()));
+#if defined(__linux__) && !defined(__ANDROID__)
+constexpr std::string_view c_WithoutDisplay =
+    ". To run it without one, start it under xvfb-run: xvfb-run -a ./play";
+#else
+constexpr std::string_view c_WithoutDisplay;
+#endif
+
+[[noreturn]] void Fail(std::string_view problem, std::string_view advice = {}) {
+    throw std::runtime_error(fmt::format("{} ({}){}", problem, SDL_GetError(), advice));
 }
 
 struct VideoSystem {
@@ -31,7 +37,8 @@ struct VideoSystem {
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+            Fail("There is no display to open a window on", c_WithoutDisplay);
     }
     ~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 };
@@ -76,18 +83,12 @@ Window::Window(const std::string& title, std::optional<Vec2i> size) : m_Parts(st
 
 Window::~Window() = default;
 
-void Window::SetIcon(const std::filesystem::path& picture) {
-    if (const SurfacePointer icon{IMG_Load(picture.c_str())}) SDL_SetWindowIcon(m_Parts->window.get(), icon.get());
+void Window::SetIcon(std::string_view picture) {
+    SDL_RWops* const bytes = SDL_RWFromConstMem(picture.data(), static_cast<int>(picture.size()));
+    if (const SurfacePointer icon{IMG_Load_RW(bytes, 1)}) SDL_SetWindowIcon(m_Parts->window.get(), icon.get());
 }
 
 void Window::ShowFrame() { SDL_GL_SwapWindow(m_Parts->window.get()); }
-
-Vec2i Window::GameSize() const {
-    const Vec2i size = SizeInPixels();
-    return {std::min(size.x, static_cast<int>(std::ceil(static_cast<float>(size.y) * c_WidestAspect))), size.y};
-}
-
-Vec2i Window::GameCorner() const { return (SizeInPixels() - GameSize()) / 2; }
 
 Vec2 Window::SizeInPoints() const {
     Vec2i size{1};
@@ -95,9 +96,7 @@ Vec2 Window::SizeInPoints() const {
     return size;
 }
 
-Vec2 Window::ToGameScreen(Vec2 share) const {
-    return Vec2(share.x, 1 - share.y) * Vec2(SizeInPixels()) - Vec2(GameCorner());
-}
+Vec2 Window::ToGameScreen(Vec2 share) const { return Vec2(share.x, 1 - share.y) * Vec2(SizeInPixels()); }
 
 Vec2i Window::SizeInPixels() const {
     Vec2i size{1};

@@ -1,11 +1,11 @@
-// The window with its OpenGL ES 3 context, and the part of it that the game fills. With SDL_VIDEODRIVER=offscreen
+// The window with its OpenGL ES 3 context, which the game fills whatever its shape. With SDL_VIDEODRIVER=offscreen
 // it needs no display.
 #pragma once
 
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "Engine/Scene/Math.h"
 
@@ -16,12 +16,12 @@ public:
     explicit Window(const std::string& title, std::optional<Vec2i> size = {});
     ~Window();
 
-    void SetIcon(const std::filesystem::path& picture);
+    // From the picture's bytes; one that cannot be drawn leaves the icon as it is.
+    void SetIcon(std::string_view picture);
     void ShowFrame();
 
-    // The game's area, in pixels from the bottom left of the window.
-    Vec2i GameSize() const;
-    Vec2i GameCorner() const;
+    // In pixels, the game's screen size.
+    Vec2i SizeInPixels() const;
 
     // The size in the units of mouse events, which on a dense display are larger than pixels.
     Vec2 SizeInPoints() const;
@@ -30,8 +30,6 @@ public:
 
 private:
     struct Parts;
-
-    Vec2i SizeInPixels() const;
 
     std::unique_ptr<Parts> m_Parts;
 };

@@ -4,7 +4,6 @@
 
 #include "Engine/Input/InputQueue.h"
 #include "Engine/Runtime.h"
-#include "Engine/Scene/Application.h"
 
 namespace {
 
@@ -12,11 +11,6 @@ namespace {
 constexpr int c_MouseFinger = -1;
 
 InputQueue& Queue() { return Runtime::System<InputQueue>(); }
-
-// The bars beside the game are not a part of it.
-void Press(int finger, Vec2 position) {
-    if (position.x >= 0 && position.x < static_cast<float>(Screen::Width())) Queue().Press(finger, position);
-}
 
 }  // namespace
 
@@ -38,7 +32,7 @@ void WindowEvents::HandleInput(const SDL_Event& event) const {
         case SDL_MOUSEBUTTONUP: {
             if (event.button.button != SDL_BUTTON_LEFT) break;
             const Vec2 position = MousePosition(event.button.x, event.button.y);
-            event.button.state == SDL_PRESSED ? Press(c_MouseFinger, position)
+            event.button.state == SDL_PRESSED ? Queue().Press(c_MouseFinger, position)
                                               : Queue().Release(c_MouseFinger, position);
             break;
         }
@@ -65,7 +59,7 @@ void WindowEvents::HandleFinger(const SDL_Event& event) const {
     const auto finger = static_cast<int>(touch.fingerId & SDL_MAX_SINT32);
     const Vec2 position = m_Window.ToGameScreen({touch.x, touch.y});
     switch (event.type) {
-        case SDL_FINGERDOWN: Press(finger, position); break;
+        case SDL_FINGERDOWN: Queue().Press(finger, position); break;
         case SDL_FINGERUP: Queue().Release(finger, position); break;
         default: Queue().Move(finger, position); break;
     }
@@ -79,7 +73,7 @@ void WindowEvents::HandleWindowChange(int change) {
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED: SetPaused(false); break;
-        case SDL_WINDOWEVENT_SIZE_CHANGED: Runtime::Current().SetScreenSize(m_Window.GameSize()); break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: Runtime::Current().SetScreenSize(m_Window.SizeInPixels()); break;
         default: break;
     }
 }

@@ -1,6 +1,7 @@
 #include <SDL.h>
 
 #include "Engine/Input/Input.h"
+#include "Engine/Scene/Application.h"
 #include "Platform/WindowEvents.h"
 #include "Support/OffscreenWindow.h"
 #include "Support/RuntimeTest.h"
@@ -13,7 +14,7 @@ class WindowEventsTest : public RuntimeTest {
 protected:
     WindowEventsTest() {
         m_Events.Deliver();
-        m_Runtime->SetScreenSize(m_Window.GameSize());
+        m_Runtime->SetScreenSize(m_Window.SizeInPixels());
     }
 
     void Send(SDL_Event event) {
@@ -28,23 +29,31 @@ protected:
 
     void ChangeWindow(Uint8 change) { Send({.window = {.type = SDL_WINDOWEVENT, .event = change}}); }
 
-    // The game is 300 pixels wide, between bars of 350.
-    OffscreenWindow m_Window{{1000, 400}};
+    OffscreenWindow m_Window{{400, 1000}};
     WindowEvents m_Events{m_Window};
 };
 
-TEST_F(WindowEventsTest, TheLeftButtonIsAFingerBetweenTheBarsUntilFocusIsLost) {
-    PressMouse(SDL_BUTTON_LEFT, 340, 100);
-    PressMouse(SDL_BUTTON_LEFT, 660, 100);
-    PressMouse(SDL_BUTTON_RIGHT, 500, 100);
+TEST_F(WindowEventsTest, TheLeftButtonIsAFingerUntilFocusIsLost) {
+    PressMouse(SDL_BUTTON_RIGHT, 200, 100);
     EXPECT_THAT(Input::Touches(), IsEmpty());
 
-    PressMouse(SDL_BUTTON_LEFT, 360, 100);
+    PressMouse(SDL_BUTTON_LEFT, 10, 100);
     EXPECT_TRUE(Input::WasPointerPressed());
-    EXPECT_LT(glm::distance(Input::PointerPosition(), Vec2(10.5f, 299.5f)), 0.01f);
+    EXPECT_LT(glm::distance(Input::PointerPosition(), Vec2(10.5f, 899.5f)), 0.01f);
 
     ChangeWindow(SDL_WINDOWEVENT_FOCUS_LOST);
     EXPECT_FALSE(Input::IsPointerHeld());
+}
+
+// Made wide, it is filled to its edges, as one opened at that size is.
+TEST_F(WindowEventsTest, AResizedWindowIsAllGame) {
+    SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 1000, 400);
+    m_Events.Deliver();
+    EXPECT_EQ(Screen::Size(), Vec2i(1000, 400));
+
+    PressMouse(SDL_BUTTON_LEFT, 990, 100);
+    EXPECT_TRUE(Input::WasPointerPressed());
+    EXPECT_LT(glm::distance(Input::PointerPosition(), Vec2(990.5f, 299.5f)), 0.01f);
 }
 
 TEST_F(WindowEventsTest, MinimisingPausesUntilTheWindowIsBack) {

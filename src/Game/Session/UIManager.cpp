@@ -129,12 +129,22 @@ void UIManager::ActivateGameplayMenu(bool isActive) {
         return;
     }
     m_MenuState = MenuState::Gameplay;
-    // After a revive nothing else brings it back.
-    ShowHideRestartPanel(true);
+    OpenRestartClearOfCoins();
     if (m_PowerUpsPanel) {
         m_PowerUpsPanel->OpenPanel(false, [this] {
             if (m_SoftCurrencyPanel) m_SoftCurrencyPanel->SetGameplayPosition();
         });
+    }
+}
+
+// After a revive nothing else brings the restart button back. From the main menu the coin counter rises through
+// the button's place, so it sets off at once and the button comes when it has passed.
+void UIManager::OpenRestartClearOfCoins() {
+    const bool isCoinCounterRising = m_SoftCurrencyPanel && !m_SoftCurrencyPanel->IsAtGameplayPosition();
+    if (isCoinCounterRising) m_SoftCurrencyPanel->SetGameplayPosition();
+    if (m_RestartPanel) {
+        m_RestartPanel->OpenPanel(false, Callback(),
+                                  isCoinCounterRising ? m_SoftCurrencyPanel->m_RepositionDuration : 0);
     }
 }
 

@@ -174,6 +174,7 @@ private:
 
     // The hard-level badge and the skip button, which belong to the level being played.
     void CloseLevelMarks();
+    void OpenRestartClearOfCoins();
     void ShowHideOnTop(UI::UIPanel& popUp, bool show);
     void OpenMainMenu(int level);
     void CloseMainMenu();

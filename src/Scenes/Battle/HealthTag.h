@@ -1,4 +1,4 @@
-// Keeps a label showing the health of a foot soldier who takes more than one hit.
+// Keeps a label showing the health of a foot soldier.
 #pragma once
 
 #include "Engine/Text/WorldLabel.h"

@@ -9,6 +9,7 @@
 #include "Scenes/Battle/CommanderMarker.h"
 #include "Scenes/Battle/Scenery.h"
 #include "Scenes/Battle/Siege.h"
+#include "Scenes/Interface/TutorialOverlay.h"
 #include "Scenes/Palette.h"
 #include "Scenes/Props.h"
 
@@ -118,5 +119,6 @@ Template LevelTemplate(const std::string& name, const BattleLevel& level, const 
                     AddCameraPose(root, framing.CameraPosition(), Framing::CameraRotation());
                 object.m_CameraFOV = Framing::c_FieldOfView;
                 for (const auto& hint : level.tutorial) object.m_TutorialData.push_back(TutorialStep(board, hint));
+                KeepCaptionClearOfFootSoldiers(!level.footSoldiers.empty());
             }};
 }

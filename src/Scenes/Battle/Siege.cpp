@@ -27,6 +27,9 @@ constexpr Vec2 c_Tents[] = {{0.27f, 0.262f}, {0.73f, 0.262f}, {0.35f, 0.18f}, {0
 constexpr float c_FrontRank = 0.345f;
 constexpr float c_RankSpacing = 0.022f;
 constexpr float c_FileSpacing = 0.125f;
+// Two ranks spread wider, so that each badge stands clear of the others and of the faces of the front rank.
+constexpr float c_TwoRankSpacing = 0.085f;
+constexpr float c_TwoRankWidth = 0.66f;
 constexpr Vec2 c_LandingFarCorner{0.8f, 0.368f};
 
 constexpr int c_FootSoldiersPerRank = 5;
@@ -147,8 +150,7 @@ void AddFootSoldier(SceneObject& enemies, int health, Vec3 position, float scale
     soldier.m_Health = health;
     soldier.m_DestroyedParticle = blast;
     soldier.m_Color = Palette::c_Enemy;
-    if (health > 1)
-        object.Add<HealthTag>().m_Label = AddHealthSign(object, health, c_BadgePosition, c_SoldierBadge);
+    object.Add<HealthTag>().m_Label = AddHealthSign(object, health, c_BadgePosition, c_SoldierBadge);
 }
 
 // Centred before the gate; a second rank stands in the gaps of the first.
@@ -157,10 +159,12 @@ void AddFootSoldiers(SceneObject& enemies, const std::vector<int>& healths, cons
     const int count = static_cast<int>(healths.size());
     const float scale = framing.SceneryScale() * c_FootSoldierScale;
     const bool hasTwoRanks = count > c_FootSoldiersPerRank;
+    const float spacing =
+        hasTwoRanks ? std::min(c_TwoRankSpacing, c_TwoRankWidth / static_cast<float>(count - 1)) : c_FileSpacing;
     for (int i = 0; i < count; ++i) {
-        const float file = (static_cast<float>(i) - static_cast<float>(count - 1) / 2) / (hasTwoRanks ? 2 : 1);
+        const float file = static_cast<float>(i) - static_cast<float>(count - 1) / 2;
         const float rank = hasTwoRanks && i % 2 == 1 ? 1 : 0;
-        const Vec3 position = framing.GrassAt({0.5f + file * c_FileSpacing, c_FrontRank - rank * c_RankSpacing});
+        const Vec3 position = framing.GrassAt({0.5f + file * spacing, c_FrontRank - rank * c_RankSpacing});
         AddFootSoldier(enemies, healths[static_cast<size_t>(i)], position, scale, blast);
     }
 }

@@ -1,25 +1,74 @@
 #include "Scenes/Effects/CounterPerch.h"
 
+#include <limits>
+
 #include "Engine/Render/Camera.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Game/Pelloran/Core/GridManager.h"
+#include "Game/Pelloran/Core/LinkManager.h"
 
 namespace {
-// From the link's last cell: towards the middle of the board, and far enough up to be clear of the finger.
-constexpr Vec3 c_Corner{0.5f, 0.4f, 1.5f};
+
+// Corners are numbered as the lines between cells: corner (x, y) touches columns x - 1 and x, rows y - 1 and y.
+constexpr float c_Height = 0.4f;
+// In cells from the last, so that the counter is seen to belong to the link's end.
+constexpr float c_Reach = 3;
+// Costs of a corner, over the square of its distance from the best one, a row above the last cell. Of two that are
+// as far from that, the nearer to the last cell wins.
+constexpr float c_CostPerRowBelowTheFinger = 4;
+constexpr float c_CostOverAGate = 1000;
+constexpr float c_CostOfReach = 0.1f;
+
+bool HoldsGate(const GridManager& board, Vec2i cell) {
+    return board.Cells().Contains(cell) && board.Cells()[cell]->ItemAs<GateItem>() != nullptr;
+}
+
+bool TouchesGate(const GridManager& board, Vec2i corner) {
+    for (const Vec2i cell : {corner, corner - Vec2i(1, 0), corner - Vec2i(0, 1), corner - Vec2i(1, 1)}) {
+        if (HoldsGate(board, cell)) return true;
+    }
+    return false;
+}
+
 }  // namespace
+
+Vec3 CounterPerch::Perch(const GridCell& last) {
+    const GridManager& board = *GridManager::Instance();
+    const Vec2i at = last.m_Index;
+    // Towards the board's middle.
+    Vec2i chosen = at + Vec2i(2 * at.x <= board.m_Size.x - 1 ? 1 : 0, 2);
+    const Vec2i best = chosen;
+    float lowestCost = std::numeric_limits<float>::max();
+    // The flame rises about a row over the counter: a row inside the far edge, neither reaches the enemies.
+    for (int y = 0; y < board.m_Size.y; ++y) {
+        for (int x = 0; x <= board.m_Size.x; ++x) {
+            const Vec2i corner{x, y};
+            const bool isUnderTheFinger = (x == at.x || x == at.x + 1) && (y == at.y || y == at.y + 1);
+            const float reach = glm::distance(Vec2(corner) - 0.5f, Vec2(at));
+            if (isUnderTheFinger || reach > c_Reach) continue;
+            const Vec2 fromBest(corner - best);
+            const float cost = glm::dot(fromBest, fromBest) + c_CostOfReach * reach * reach +
+                               c_CostPerRowBelowTheFinger * static_cast<float>(std::max(at.y - y, 0)) +
+                               (TouchesGate(board, corner) ? c_CostOverAGate : 0);
+            if (cost < lowestCost) {
+                lowestCost = cost;
+                chosen = corner;
+            }
+        }
+    }
+    const Vec2 offset = Vec2(chosen - at) - 0.5f;
+    const Vec3 cell = last.Object().Position();
+    return {cell.x + offset.x, c_Height, cell.z + offset.y};
+}
 
 void CounterPerch::OnFrame() {
     // The counter puts its flame over the last cell whenever the link changes.
     ParticleSystem& flame = *m_Counter->m_Particles;
     const Vec3 cell = flame.Object().Position();
-    if (cell == m_Perch) return;
+    const auto links = LinkManager::Instance();
+    if (cell == m_Perch || !links || links->Link().empty() || !GridManager::Instance()) return;
 
-    m_Perch = {cell.x + (cell.x > 0 ? -c_Corner.x : c_Corner.x), c_Corner.y, cell.z + c_Corner.z};
-    // The tutorial's captions and the enemy's numbers lie beyond the board, whose middle is the world's.
-    if (const auto board = GridManager::Instance()) {
-        m_Perch.z = std::min(m_Perch.z, static_cast<float>(board->m_Size.y) / 2);
-    }
+    m_Perch = Perch(*links->Link().back());
     m_Counter->m_Text->Object().SetPosition(Camera::Main()->WorldToScreen(m_Perch));
     flame.Object().SetPosition(m_Perch);
 

@@ -1,7 +1,9 @@
-// Moves the link counter and its flame to a corner between four cells, where they hide none of them.
+// Moves the link counter and its flame to a corner between four cells, where they hide neither the finger, nor a
+// gate's number, nor the enemies' numbers beyond the board.
 #pragma once
 
 #include "Game/Effects/PulsingTextUIFX.h"
+#include "Game/Pelloran/Core/GridCell.h"
 
 class CounterPerch : public Component {
 public:
@@ -10,5 +12,8 @@ public:
     Ref<PulsingTextUIFX> m_Counter;
 
 private:
+    // `last` is the link's last cell.
+    static Vec3 Perch(const GridCell& last);
+
     Vec3 m_Perch = c_Zero;
 };

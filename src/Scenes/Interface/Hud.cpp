@@ -78,7 +78,7 @@ UIPanel& HardLevelBadge(SceneObject& parent) {
 
 // It hangs before the castle, clear of the board.
 UIPanel& HardLevelPopUp(SceneObject& parent) {
-    SceneObject& popUp = Element(parent, "HardLevelPopUp", {{0, 0}, {860, 340}, {0.5f, 0.735f}});
+    SceneObject& popUp = Element(parent, "HardLevelPopUp", {{0, 451}, {860, 340}});
     Picture(popUp, "glow", {{0, 30}, {900, 560}}, Palette::c_SubtractGate.WithAlpha(0.8f));
     Picture(popUp, "icon_skull", {{0, 76}, Vec2(210)});
     TitleRibbon(popUp, "Hard Level", "ribbon_red", {{0, -82}, {760, 0}});
@@ -95,9 +95,8 @@ HardLevelPanel& HardLevelMarks(SceneObject& hud) {
 }
 
 HealthBarPanel& HealthBar(SceneObject& hud) {
-    constexpr float c_ShareOfHeight = 0.1f;
     constexpr float c_FrameWidth = 10;
-    SceneObject& bar = Element(hud, "HealthBar", {{0, 0}, {700, 140}, {0.5f, c_ShareOfHeight}});
+    SceneObject& bar = Element(hud, "HealthBar", {{0, c_HealthBarRow}, {700, 140}});
     auto& panel = bar.Add<HealthBarPanel>();
 
     SceneObject& track = Element(bar, "Track", {{24, 0}});

@@ -61,6 +61,9 @@ inline constexpr Vec2 c_Pill{220, 76};
 inline constexpr float c_FirstRow = -92;
 inline constexpr float c_SecondRow = -222;
 inline constexpr float c_Margin = 30;
+// The health bar's height above the middle of the screen. It stands just below the board, which keeps its place
+// around the middle whatever the screen's shape, so a tall screen shares its spare height above and below the two.
+inline constexpr float c_HealthBarRow = -768;
 
 inline constexpr Color c_Backdrop = Color::Hex(0x1C1266, 0.84f);
 inline constexpr Color c_Sky = Color::Hex(0x8FD0FF);

@@ -9,8 +9,10 @@ namespace {
 
 // The battlefield keeps its place around the middle of the screen, whatever the screen's shape.
 constexpr Place c_Castle{{0, 570}, {700, 440}};
-constexpr Place c_HealthBar{{0, 0}, {820, 170}, {0.5f, 0.1f}};
+constexpr Place c_HealthBar{{0, Theme::c_HealthBarRow}, {820, 170}};
 constexpr float c_BoardTop = 230;
+// Over the heads of the foot soldiers, who stand in the field.
+constexpr float c_FootSoldiersTop = 440;
 
 Curve Gentle() { return Curve::Smooth({{0, 0}, {1, 1}}); }
 
@@ -19,19 +21,26 @@ SceneObject& Hidden(SceneObject& object) {
     return object;
 }
 
+// How far above the middle of the screen the caption's card stands.
+class CaptionFloor : public Component {
+public:
+    float m_Height = c_BoardTop;
+};
+
 // The card stands just above the board and grows upwards with its text, so that it hides no cell.
 Text& Caption(SceneObject& overlay) {
     static constexpr Vec2 c_Padding{96, 62};
     static constexpr float c_LipRise = 9;
     Text& text = Paragraph(overlay, "", {.size = {900, 0}});
+    const auto& floor = text.Object().Add<CaptionFloor>();
     // The card is shown and hidden with the text's object, so it lies below that, on a layer behind it.
     Image& card =
         Picture(Layer("CaptionCard", Sorting::c_Tutorial - 1, &text.Object()), "caption", {{0, -c_LipRise}});
 
-    text.OnPreRender.Subscribe(&card, [&text, &card](TextLayout&) {
+    text.OnPreRender.Subscribe(&card, [&text, &card, &floor](TextLayout&) {
         const Vec2 size = text.RenderedSize() + c_Padding;
         card.Rect().SetSize(size);
-        text.Rect().SetAnchoredPosition({0, c_BoardTop + size.y / 2 + c_LipRise});
+        text.Rect().SetAnchoredPosition({0, floor.m_Height + size.y / 2 + c_LipRise});
     });
     return text;
 }
@@ -92,6 +101,14 @@ TutorialManager& BuildTutorialOverlay() {
     WireCircle(tutorial);
     WireHand(tutorial);
     return tutorial;
+}
+
+void KeepCaptionClearOfFootSoldiers(bool hasFootSoldiers) {
+    const auto tutorial = TutorialManager::Instance();
+    if (!tutorial) return;
+    Text& text = *tutorial->m_Text;
+    text.Object().Require<CaptionFloor>().m_Height = hasFootSoldiers ? c_FootSoldiersTop : c_BoardTop;
+    text.ForceLayout();
 }
 
 UIRect& PointingHand(SceneObject& parent) {

@@ -4,14 +4,17 @@
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/RigidBody.h"
 #include "Engine/Render/ModelRenderer.h"
-#include "Engine/Render/TrailRenderer.h"
+#include "Scenes/Shooter/BallLook.h"
 
 namespace {
 
 // The time that a ball takes to the front of the arena.
 constexpr float c_MergeSeconds = 0.165f;
-// Drawn at its true size, a ball is hard to follow.
+// Drawn at its true size, a ball is hard to follow, and far away it would be a speck.
 constexpr float c_BallLookScale = 1.25f;
+constexpr float c_LeastBallHeight = 0.036f;
+// Gold, since white would be lost against the sky and the pale stands.
+constexpr Color c_TrailColor = Color::Hex(0xFFD23F).WithAlpha(0.85f);
 // Enough to roll a ball out of the arena after it has hit a stand.
 constexpr float c_BallBounciness = 0.1f;
 constexpr float c_Recoil = 0.4f;
@@ -29,13 +32,17 @@ void Cannon::OnShot(SceneObject& ball) {
     ball.Require<Collider>().m_Bounciness = c_BallBounciness;
 
     SceneObject& look = ball.AddChild("Look");
-    look.SetLocalScale(c_BallLookScale);
     look.SetPosition(m_Smoke->Object().Position());
     look.Add<ModelRenderer>(Model::Load("cannonball"));
     auto& trail = look.Add<TrailRenderer>();
-    trail.m_Seconds = 0.12f;
-    trail.m_Width = 0.26f;
-    trail.m_Color = c_White.WithAlpha(0.7f);
+    trail.m_Seconds = 0.2f;
+    trail.m_Color = c_TrailColor;
+    auto& size = look.Add<BallLook>();
+    size.m_Scale = c_BallLookScale;
+    size.m_LeastHeight = c_LeastBallHeight;
+    size.m_Trail = trail;
+    size.m_TrailWidth = 0.75f;
+    size.Fit();
 
     // A ball that strikes early starts to spin, which would fling a look that is still apart from it.
     const Ref<SceneObject> body = ball;

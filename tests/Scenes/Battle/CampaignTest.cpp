@@ -1,5 +1,7 @@
 #include "Game/Pelloran/Core/LinkManager.h"
+#include "Game/Pelloran/EnemySystem/Enemy_Soldier.h"
 #include "Game/Session/VMRProjectDebugger.h"
+#include "Game/UI/Tutorial/TutorialManager.h"
 #include "Scenes/Battle/BattleLevel.h"
 #include "Support/RuntimeTest.h"
 #include "playtest/OnScreen.h"
@@ -18,6 +20,24 @@ std::vector<BattleLevel> ShippedLevels() {
         levels.push_back(ReadBattleLevel(JsonValue::Load(c_Folder + entry["file"].AsString())));
     }
     return levels;
+}
+
+// The numbers of the levels whose bubble on the map shows a new element, bosses aside.
+std::vector<int> LevelsWithANewElement() {
+    Runtime runtime({.assetsFolder = PELLORAN_ASSETS});
+    const JsonValue catalogue = JsonValue::Load(c_Folder + "catalogue.json");
+    std::vector<int> numbers;
+    for (int number = 1; const JsonValue& entry : catalogue["levels"].Items()) {
+        if (entry.Find("icon") && !entry.Flag("boss")) numbers.push_back(number);
+        ++number;
+    }
+    EXPECT_GE(catalogue["lastTutorialLevel"].AsInt(), numbers.back());
+    return numbers;
+}
+
+// The part of the screen that the tip's card takes.
+Bounds2 CaptionCard() {
+    return TutorialManager::Instance()->m_Text->Object().GetInChildren<Image>()->Rect().ScreenBounds();
 }
 
 TEST(CampaignTest, EveryLevelLoadsWithAMoveToMake) {
@@ -61,6 +81,36 @@ TEST(CampaignTest, AFingerThatFollowsATutorialsHandMakesAMove) {
         run.Release();
         ASSERT_TRUE(AwaitTurn(run)) << "the second hint comes too late";
         EXPECT_TRUE(run.PlayUntil([&] { return OnScreen::Shows(hints.at(1).text); }, 1));
+        EXPECT_THAT(run.Errors(), testing::IsEmpty());
+    }
+}
+
+TEST(CampaignTest, ANewElementIsExplainedAtItsFirstLevelByATipThatHidesNoEnemyAndGoesWithTheFirstMove) {
+    const auto levels = ShippedLevels();
+    for (const int number : LevelsWithANewElement()) {
+        SCOPED_TRACE(number);
+        const auto& hints = levels[static_cast<size_t>(number - 1)].tutorial;
+        ASSERT_FALSE(hints.empty());
+        const std::string& tip = hints.front().text;
+
+        HeadlessRun run({.assetsFolder = PELLORAN_ASSETS, .level = number});
+        EnterLevel(run);
+        ASSERT_TRUE(run.PlayUntil([&] { return OnScreen::Shows(tip); }, 2));
+        // Where a foot soldier stands, and the top of his head.
+        for (const auto& soldier : Scene::FindAll<Enemy_Soldier>()) {
+            const Vec3 feet = soldier->Object().Position();
+            for (const Vec3 point : {feet, feet + c_Up * soldier->Object().Scale().y}) {
+                EXPECT_FALSE(CaptionCard().Contains(Vec2(Camera::Main()->WorldToScreen(point))));
+            }
+        }
+
+        const BoardView board = BoardView::Look();
+        DrawLink(run, {board.commander, board.NextCells({board.commander}).at(0)});
+        ASSERT_FALSE(LinkManager::Instance()->Link().empty());
+        run.Release();
+        EXPECT_TRUE(run.PlayUntil([&] { return !OnScreen::Shows(tip); }, 1));
+        EXPECT_TRUE(AwaitTurn(run));
+        EXPECT_FALSE(OnScreen::Shows(tip));
         EXPECT_THAT(run.Errors(), testing::IsEmpty());
     }
 }

@@ -1,5 +1,6 @@
 #include "BattleFixture.h"
 #include "Engine/Input/InputQueue.h"
+#include "Engine/Scene/Application.h"
 #include "Game/SDKs/AdManager.h"
 #include "Scenes/GameScene.h"
 #include "Support/SoundLog.h"
@@ -168,5 +169,37 @@ TEST_F(LinkTest, APopUpOrAnAdKeepsTouchesFromTheBoardUntilItIsClosed) {
         Play(1);
         DrawRow();
         EXPECT_EQ(LinkedCells(), "a1 b1 c1");
+    }
+}
+
+TEST_F(LinkTest, TheCounterAndItsFlameHideNeitherTheFingerNorAGateNorTheEnemiesNumbers) {
+    Begin({"r r +3 r r", "r r r r r", "r x2 r r r", "r r r r r", "r r C r r"},
+          R"({"castle": null, "archer": "tower", "footSoldiers": [4, 6, 8, 8, 6, 4]})");
+    float lowestBadge = static_cast<float>(Screen::Size().y);
+    for (const auto& tag : Scene::FindAll<HealthTag>()) {
+        const Disc badge = BadgeOf(*tag);
+        lowestBadge = std::min(lowestBadge, badge.centre.y - badge.radius);
+    }
+    // About as high as its flames rise.
+    constexpr float c_Flame = 1.5f;
+
+    const ParticleSystem& flame = *Links().m_PulsingText->m_Particles;
+    Press(PointOf("c1"));
+    const std::string path = "b1 a1 a2 b2 c2 d2 e2 e3 d3 c3 b3 a3 a4 b4 c4 d4 e4 e5 d5 c5 b5 a5";
+    for (size_t at = 0; at < path.size(); at += 3) {
+        const std::string cell = path.substr(at, 2);
+        Drag(PointOf(cell));
+        Frames(2);
+        ASSERT_EQ(LinkedCells().substr(LinkedCells().size() - 2), cell);
+        SCOPED_TRACE(cell);
+        const Vec3 perch = flame.Object().Position();
+        const auto isClear = [&](std::string_view other) {
+            const Vec3 away = perch - Cell(other).Object().Position();
+            return std::hypot(away.x, away.z) > 1;
+        };
+        EXPECT_TRUE(isClear(cell)) << "under the finger";
+        EXPECT_TRUE(isClear("c5") && isClear("b3")) << "over a gate";
+        EXPECT_LT(PointOf(perch + c_Up * c_Flame).y, lowestBadge) << "over the enemies";
+        EXPECT_LT(glm::distance(Vec2(Links().m_PulsingText->m_Text->Object().Position()), PointOf(perch)), 0.5f);
     }
 }

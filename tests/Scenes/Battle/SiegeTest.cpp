@@ -121,6 +121,20 @@ TEST_F(SiegeTest, AWinTakesAnArrowOutOfTheAir) {
     EXPECT_EQ(Interface().GetHealth(), c_Health);
 }
 
+TEST_F(SiegeTest, AfterAWinAtAnyMomentOfAMoveNoArrowTakesAPoint) {
+    for (const auto& [moment, hasCome] : MomentsOfAMove()) {
+        SCOPED_TRACE(moment);
+        Begin({"C r r r r"});
+        Link("a1 e1");
+        ASSERT_TRUE(PlayUntil(hasCome));
+        TopplePastTheGuards();
+        ASSERT_EQ(Game().GetGameState(), State::Win);
+        Play(6);
+        EXPECT_EQ(Interface().GetHealth(), c_Health);
+        EXPECT_FALSE(Scene::Find<Arrow>());
+    }
+}
+
 TEST_F(SiegeTest, MovesStillEndOnceTheCastleHasFallen) {
     for (const auto& [moment, hasCome] : MomentsOfAMove()) {
         SCOPED_TRACE(moment);
@@ -144,4 +158,30 @@ TEST_F(SiegeTest, SoldiersRunThroughTheRuinsToWhoeverIsLeft) {
     Link("a1 d1");
     WaitFor(State::Win);
     EXPECT_EQ(Castle().GetHealth(), 0);
+}
+
+TEST_F(SiegeTest, EveryFootSoldierShowsHisHealthOnABadgeClearOfTheOthers) {
+    for (const char* healths : {"[1, 2, 1]", "[4, 6, 8, 8, 6, 4]", "[1, 2, 2, 3, 5, 5, 3, 2, 2, 1]"}) {
+        SCOPED_TRACE(healths);
+        Begin({"C r"}, fmt::format(R"({{"footSoldiers": {}}})", healths));
+        std::vector<Disc> badges;
+        for (const auto& guard : Scene::FindAll<Enemy_Soldier>()) {
+            const auto tag = guard->Object().Get<HealthTag>();
+            if (!tag) {
+                ADD_FAILURE() << "a foot soldier of " << guard->GetHealth() << " shows no health";
+                continue;
+            }
+            EXPECT_EQ(tag->m_Label->GetText(), std::to_string(guard->GetHealth()));
+            badges.push_back(BadgeOf(*tag));
+        }
+        // A third of a badge apart, or they run together.
+        constexpr float c_Gap = 1 + 1 / 3.0f;
+        for (size_t i = 0; i < badges.size(); ++i) {
+            for (size_t j = i + 1; j < badges.size(); ++j) {
+                EXPECT_GT(glm::distance(badges[i].centre, badges[j].centre),
+                          (badges[i].radius + badges[j].radius) * c_Gap)
+                    << "badges " << i << " and " << j;
+            }
+        }
+    }
 }

@@ -78,6 +78,13 @@ protected:
         return texts;
     }
 
+    void OpenPrivacy() {
+        TapOn({"SettingsButton"});
+        Settle();
+        TapOn({"PrivacyButton"});
+        Settle();
+    }
+
     void Fail(int coins, int cost = 200) {
         m_Ui->CloseAllPanels();
         m_Ui->ShowHideLevelFailPanel(true, true, 1, cost, coins, false, FailReason::out_of_slots);
@@ -135,6 +142,30 @@ TEST_F(InterfaceTest, TheSettingsChangeTheirSwitchesAndKeepTapsFromTheHud) {
     Settle();
     EXPECT_THAT(TakeEvents(), ElementsAre("settings true", "settings false"));
     EXPECT_TRUE(Named("SettingsButton").IsActive());
+}
+
+// The message covers the window, all but its cross, which would seem to be the message's own.
+TEST_F(InterfaceTest, ThePrivacyMessageTakesTheSettingsCrossAwayUntilItCloses) {
+    const SceneObject& cross = Named("SettingsCloseButton");
+    OpenPrivacy();
+    EXPECT_FALSE(cross.IsActive());
+    TapOn({"PrivacyOkButton"});
+    Settle();
+    EXPECT_TRUE(cross.IsActive());
+    TapOn({"SettingsCloseButton"});
+    Settle();
+    EXPECT_THAT(TakeEvents(), ElementsAre("settings true", "settings false"));
+
+    // Taken away with the window, the message gives the cross back when the window opens again.
+    OpenPrivacy();
+    m_Ui->CloseAllPanels();
+    m_Ui->OpenAllPanels();
+    Settle();
+    TapOn({"SettingsButton"});
+    Settle();
+    EXPECT_TRUE(cross.IsActive());
+    TapOn({"SettingsCloseButton"});
+    EXPECT_THAT(TakeEvents(), ElementsAre("settings true", "settings true", "settings false"));
 }
 
 // Closing every panel takes the window away at once and says nothing of it: whoever closes them knows.
@@ -243,7 +274,8 @@ TEST_F(InterfaceTest, WithoutLivesRetryAndPlayOpenTheRefillOnTop) {
     using Velmora::UI::LivesManager;
     Restart();
     Preferences::SetInt(LivesManager::LIVES_SAVEKEY, 0);
-    Preferences::SetString(LivesManager::RECOVERY_TIME_SAVEKEY, std::to_string(m_LocalTicks));
+    Preferences::SetString(LivesManager::RECOVERY_TIME_SAVEKEY, std::to_string(m_UtcTicks));
+    Preferences::SetString(LivesManager::CLOCK_SAVEKEY, LivesManager::c_UtcClock);
     Open();
     Fail(0);
     TapOn({"RetryButton"});
@@ -296,6 +328,27 @@ TEST_F(InterfaceTest, TheMainMenuCoversTheHudAndSwitchesBetweenItsTabs) {
     Settle();
     EXPECT_FALSE(m_Ui->m_MainMenuCanvas->IsActive());
     EXPECT_NEAR(coins.Object().Position().y, coins.m_GameplayPosition->Position().y, 0.01);
+}
+
+// In the menu the counter stands where the restart button comes in a level.
+TEST_F(InterfaceTest, TheCoinCounterLeavesTheMenuClearOfTheRestartButton) {
+    OpenMainMenu();
+    // As a level started from the menu does.
+    m_Ui->OpenAllPanels();
+    m_Ui->ActivateMetaMenu(false, 12);
+    m_Ui->ActivateGameplayMenu(true);
+
+    const auto& coins = *m_Ui->m_SoftCurrencyPanel;
+    const SceneObject& restart = Named("RestartButton");
+    for (int frame = 0; frame < 60; ++frame) {
+        SCOPED_TRACE(frame);
+        Frames(1, 0.02);
+        const Bounds2 counter = coins.Object().Require<UIRect>().ScreenBounds();
+        const Bounds2 button = restart.Require<UIRect>().ScreenBounds();
+        if (restart.IsActive() && restart.LocalScale().x > 0) EXPECT_FALSE(counter.Overlaps(button));
+    }
+    EXPECT_TRUE(coins.IsAtGameplayPosition());
+    EXPECT_FLOAT_EQ(restart.LocalScale().x, 1);
 }
 
 TEST_F(InterfaceTest, NothingOverlapsOrLeavesItsPartOfTheScreenThroughAResize) {

@@ -1,6 +1,8 @@
 #include "Engine/Physics/Physics.h"
 #include "Engine/Physics/RigidBody.h"
 #include "Engine/Render/Lighting.h"
+#include "Engine/Render/TrailRenderer.h"
+#include "Engine/Scene/Application.h"
 #include "Game/Core/Data/SaveLoadManager.h"
 #include "Game/ShooterGame/ShooterGameManager.h"
 #include "Scenes/GameScene.h"
@@ -137,6 +139,44 @@ TEST_F(ShooterSceneTest, APlankThatIsShotGetsOutOfTheWay) {
     Tap(Camera::Main()->WorldToScreen(plank->ToWorld({0.8f, 0.15f, -0.5f})));
     Play(1.5);
     EXPECT_FALSE(plank->IsActive());
+}
+
+TEST_F(ShooterSceneTest, AShotCanBeFollowedAllTheWayToTheFarthestTarget) {
+    for (const int level : {c_Bridge, c_Hard, c_Boss - 2}) {
+        SCOPED_TRACE(level);
+        Open(level);
+        const Camera& camera = *Camera::Main();
+        const auto depthOf = [&](const SceneObject& object) { return camera.WorldToScreen(object.Position()).z; };
+        const auto isSeen = [&](const auto& target) {
+            const auto seen =
+                Physics::Raycast(camera.ScreenRay(ScreenPoint(*target)), 100, ~MaskOf(Arena::c_WallLayer));
+            return seen && &seen->collider->Object() == target.Get();
+        };
+        auto seen = Game().Targets();
+        std::erase_if(seen, [&](const auto& target) { return !isSeen(target); });
+        const SceneObject& farthest =
+            *std::ranges::max(seen, {}, [&](const auto& target) { return depthOf(*target); });
+        const float depth = depthOf(farthest);
+        const Ref<ShooterGameTarget> target = farthest.Require<ShooterGameTarget>();
+        Tap(ScreenPoint(farthest));
+        const Ref<SceneObject> look = Game().m_Shooter->Object().Children().at(0)->Find("Look");
+
+        float smallest = static_cast<float>(Screen::Size().y);
+        float deepest = 0;
+        while (look && target && !target->IsHit()) {
+            const Vec3 middle = look->Position();
+            const Vec3 edge = middle + camera.Object().Rotation() * c_Right * (look->Scale().x / 2);
+            const float across =
+                2 * glm::distance(Vec2(camera.WorldToScreen(middle)), Vec2(camera.WorldToScreen(edge)));
+            smallest = std::min(smallest, across);
+            deepest = depthOf(*look);
+            EXPECT_GE(look->Require<TrailRenderer>().m_Width, look->Scale().x / 2);
+            Frames();
+        }
+        EXPECT_GT(deepest, depth - 2);
+        // About 34 pixels of 960.
+        EXPECT_GT(smallest / static_cast<float>(Screen::Size().y), 0.035f);
+    }
 }
 
 class ShooterLevelTest : public ShooterSceneTest, public testing::WithParamInterface<int> {

@@ -60,6 +60,15 @@ void HudAndMenu(Album& album, int level) {
     run.Snap("screen-lives-refill", c_Settling);
 }
 
+// The coin counter rises from its place in the menu to its place in a level, past the restart button's.
+void LevelFromMenu(Album& album, int level) {
+    PhotoRun run(album, SceneKind::Battle, level);
+    EnterLevel(run);
+    run.TapButton("HomeButton");
+    run.Play(2 * c_Settling);
+    TapAndSnap(run, "PlayButton", "screen-menu-to-level", 0.3);
+}
+
 void HardLevel(Album& album, int level) {
     RunSetup setup = album.Setup(SceneKind::Battle, level);
     setup.coins = c_PlentyOfCoins;
@@ -104,6 +113,7 @@ void ShootScreens(Album& album) {
     const int hardLevel = FirstLevel(levels, [](const LevelFacts& level) { return level.isHard && !level.isBoss; });
     FirstLaunch(album);
     HudAndMenu(album, FirstLevel(levels, &LevelFacts::IsOrdinary));
+    LevelFromMenu(album, FirstLevel(levels, &LevelFacts::IsOrdinary));
     HardLevel(album, hardLevel);
     LossWithoutCoins(album, hardLevel);
     BossLevel(album, FirstLevel(levels, &LevelFacts::isBoss));

@@ -25,7 +25,9 @@ void SettingsPanel::OnFirstFrame() {
     m_PrivacyButton->AddListener(this, [this] { ShowGDPR(); });
     m_PrivacyMessage->m_OkButton->AddListener(this, [this] {
         PlayButtonFeedback();
-        m_PrivacyMessage->ClosePanel();
+        m_PrivacyMessage->ClosePanel(false, [this] {
+            if (m_SettingsWindow->IsActive()) m_CloseButton->OpenPanel();
+        });
     });
     if (const auto backdrop = m_SettingsWindow->GetTransparentBackgroundController()) {
         backdrop->AddListener(this, [this] { CloseSettingsPanel(); });
@@ -48,6 +50,8 @@ void SettingsPanel::OpenSettingsPanel() {
     constexpr int c_WindowSortingOrder = 400;
     PlayButtonFeedback();
     m_SettingsWindow->OpenPanel(false, c_WindowSortingOrder);
+    // The privacy message may have been taken away with the window, and the cross with it.
+    m_CloseButton->OpenPanel(true);
     ReportWindow(true);
 }
 
@@ -90,8 +94,10 @@ void SettingsPanel::SetMusic(bool enabled) {
     OnMusicSet.Raise(enabled);
 }
 
+// The message covers the window but for its cross, which would stand beside the message as if it were its own.
 void SettingsPanel::ShowGDPR() {
     PlayButtonFeedback();
+    m_CloseButton->ClosePanel();
     m_PrivacyMessage->OpenPanel();
 }
 

@@ -12,6 +12,12 @@ void SoftCurrencyPanel::SetGameplayPosition() { SlideTo(m_GameplayPosition); }
 
 void SoftCurrencyPanel::SetMainMenuPosition() { SlideTo(m_MainMenuPosition); }
 
+bool SoftCurrencyPanel::IsAtGameplayPosition() const {
+    // In pixels.
+    constexpr float c_Tolerance = 0.5f;
+    return glm::distance(Object().Position(), m_GameplayPosition->Position()) < c_Tolerance;
+}
+
 void SoftCurrencyPanel::SlideTo(Ref<SceneObject> place) {
     // The slide is the panel's, not its object's, so that opening or closing does not strand it half-way. The place
     // is read again at the end, as the screen may have been resized meanwhile.

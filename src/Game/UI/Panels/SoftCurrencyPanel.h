@@ -11,6 +11,8 @@ public:
     void SetLevelSoftCurrency(int value);
     void SetGameplayPosition();
     void SetMainMenuPosition();
+    // Standing on its place on the HUD, and not on the way there.
+    bool IsAtGameplayPosition() const;
 
     Ref<NumberCounter> m_SoftCurrencyText;
     // The wait before a rise is counted up.
