@@ -411,7 +411,7 @@ TEST_F(SessionTest, AFailedSaveDoesNotStrandTheWinner) {
     EXPECT_EQ(Saved().level, AfterBoss);
 
     // Each failure is logged, and the player is told once.
-    Play(2);
+    Play(6);
     TapButton("RestartButton");
     EXPECT_FALSE(PlayUntil([&] { return OnScreen::Shows(told); }, 2));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("could not be saved")));
@@ -429,6 +429,9 @@ TEST_F(SessionTest, AGameThatCannotSaveFromTheStartSaysSoOnceTheLoadingIsOver) {
     OpenScene(SceneKind::Battle);
     ASSERT_TRUE(PlayUntil([] { return OnScreen::Shows("Progress can't be saved: the disk is full"); }));
     EXPECT_FALSE(isLoading);
+    // Long enough to be read, where a word is a glance.
+    Play(3);
+    EXPECT_TRUE(OnScreen::Shows("Progress can't be saved: the disk is full"));
     EXPECT_THAT(TakeErrors(), testing::Each(HasSubstr("could not be saved")));
 }
 

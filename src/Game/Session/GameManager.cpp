@@ -46,9 +46,12 @@ std::string_view ReasonOf(SaveTrouble trouble) {
     return "the disk refused it";
 }
 
-// Once a run; the log has each failure.
+// Once a run; the log has each failure. It is a sentence to read, not a word to glance at.
+constexpr float c_SaveTroubleDuration = 5;
+
 void TellOfSaveTrouble(SaveTrouble trouble) {
-    InGameMessageManager::ShowMessage(fmt::format("Progress can't be saved: {}", ReasonOf(trouble)));
+    InGameMessageManager::ShowMessage(fmt::format("Progress can't be saved: {}", ReasonOf(trouble)),
+                                      c_SaveTroubleDuration);
 }
 
 }  // namespace

@@ -10,10 +10,18 @@ void InGameMessageManager::ShowMessage(std::string message) {
     if (const auto manager = Instance()) manager->EnqueueMessage(std::move(message));
 }
 
+void InGameMessageManager::ShowMessage(std::string message, float duration) {
+    if (const auto manager = Instance()) manager->EnqueueMessage(std::move(message), duration);
+}
+
 void InGameMessageManager::OnFirstFrame() { m_YMove = m_YMove * Screen::Height() / c_ReferenceHeight; }
 
 void InGameMessageManager::EnqueueMessage(std::string message) {
-    m_MessageQueue.push(std::move(message));
+    EnqueueMessage(std::move(message), m_MessageDuration);
+}
+
+void InGameMessageManager::EnqueueMessage(std::string message, float duration) {
+    m_MessageQueue.push({std::move(message), duration});
     if (!m_ShowMessagesSequence.IsRunning()) m_ShowMessagesSequence = StartSequence(ShowMessagesSequence());
 }
 
@@ -30,13 +38,14 @@ void InGameMessageManager::MessageItemComplete(InGameMessageItem& messageItem) {
 
 Sequence InGameMessageManager::ShowMessagesSequence() {
     while (!m_MessageQueue.empty()) {
-        const std::string message = std::move(m_MessageQueue.front());
+        const Message message = std::move(m_MessageQueue.front());
         m_MessageQueue.pop();
 
         InGameMessageItem& item = GetMessageItem();
-        item.Initialize(message, m_YMove, m_MessageDuration, [manager = Ref<InGameMessageManager>(this), &item] {
-            if (manager) manager->MessageItemComplete(item);
-        });
+        item.Initialize(message.text, m_YMove, message.duration,
+                        [manager = Ref<InGameMessageManager>(this), &item] {
+                            if (manager) manager->MessageItemComplete(item);
+                        });
         co_await Seconds(m_MessageTimeInterval);
     }
 }

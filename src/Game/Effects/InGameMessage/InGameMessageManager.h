@@ -10,10 +10,12 @@
 
 class InGameMessageManager : public SingletonComponent<InGameMessageManager> {
 public:
-    // Dropped when the scene has no manager.
+    // Dropped when the scene has no manager. A message with more to read than a glance can be given a longer life.
     static void ShowMessage(std::string message);
+    static void ShowMessage(std::string message, float duration);
 
     void EnqueueMessage(std::string message);
+    void EnqueueMessage(std::string message, float duration);
     InGameMessageItem& GetMessageItem();
     void MessageItemComplete(InGameMessageItem& messageItem);
 
@@ -27,9 +29,14 @@ public:
     int m_YMove = 120;
 
 private:
+    struct Message {
+        std::string text;
+        float duration = 0;
+    };
+
     Sequence ShowMessagesSequence();
 
-    std::queue<std::string> m_MessageQueue;
+    std::queue<Message> m_MessageQueue;
     std::queue<Ref<InGameMessageItem>> m_MessageItemQueue;
     SequenceHandle m_ShowMessagesSequence;
 };
