@@ -77,7 +77,7 @@ Outcome Replay(SceneKind scene, int level) {
 
 TEST(ReplayTest, ABattleByThePlannerPlaysAsPinned) {
     EXPECT_EQ(Replay(SceneKind::Battle, 3),
-              (Outcome{{true, 2, 11, 0}, 1340, "17.86666666666672", "fcbbb4c537a79bf9"}));
+              (Outcome{{true, 2, 11, 0}, 1340, "17.86666666666672", "101810c2d5d54b81"}));
 }
 
 TEST(ReplayTest, ARangeLevelPlaysAsPinned) {

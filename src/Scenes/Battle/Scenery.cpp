@@ -1,6 +1,9 @@
 #include "Scenes/Battle/Scenery.h"
 
+#include <vector>
+
 #include "Engine/Physics/BoxCollider.h"
+#include "Engine/Scene/Application.h"
 #include "Engine/Scene/Random.h"
 #include "Scenes/Battle/Stage.h"
 #include "Scenes/Palette.h"
@@ -83,6 +86,52 @@ constexpr float c_RoadOverlap = 1.7f;
 constexpr float c_VergeWidth = 0.45f;
 constexpr float c_Play = 0.012f;
 
+// A loose wood beyond the places above, for windows wider than the design: from its near edge out to where a 21:9
+// window ends, in cells of which each holds a tree, a bush or a rock, a plant, or nothing.
+constexpr float c_WoodNearEdge = -0.17f;
+constexpr float c_WoodFarEdge = -1.65f;
+constexpr Vec2 c_WoodCell{0.15f, 0.14f};
+constexpr float c_WoodTop = -0.06f;
+constexpr float c_WoodBottom = 1.1f;
+// A thing is shown once the screen reaches this near to its place, so that its crown never pops in at the edge.
+constexpr float c_WoodMargin = 0.1f;
+
+// Shows of the wood only as much as the screen reaches, so that a screen of the design's shape draws none of it,
+// and a window made wider shows what one opened at that width does.
+class WoodBeyond : public Component {
+public:
+    struct Stand {
+        Ref<SceneObject> object;
+        // How far its place lies beyond the edge of the design's screen, in widths of that screen.
+        float beyond = 0;
+    };
+
+    void Add(SceneObject& object, float beyond) {
+        m_Reach = Reach();
+        m_Stands.push_back({object, beyond});
+        object.SetActive(beyond - c_WoodMargin < m_Reach);
+    }
+
+    void OnFrame() override {
+        const float reach = Reach();
+        if (reach == m_Reach) return;
+        m_Reach = reach;
+        for (const Stand& stand : m_Stands) {
+            if (stand.object) stand.object->SetActive(stand.beyond - c_WoodMargin < reach);
+        }
+    }
+
+private:
+    // How far beyond the edges of the design's screen this one reaches, in widths of that screen.
+    static float Reach() {
+        const Vec2 size(Screen::Size());
+        return (size.x / size.y / Framing::c_Aspect - 1) / 2;
+    }
+
+    std::vector<Stand> m_Stands;
+    float m_Reach = 0;
+};
+
 class SceneryBuilder {
 public:
     SceneryBuilder(SceneObject& level, const Framing& framing, const Dusk& dusk, uint64_t seed)
@@ -90,7 +139,9 @@ public:
           m_Framing(framing),
           m_Dusk(dusk),
           m_Season(c_Seasons[seed % std::size(c_Seasons)]),
-          m_Dice(seed) {}
+          m_Dice(seed),
+          // A stream of its own, so that the rest of the scenery stands where it did before there was a wood.
+          m_WoodDice(~seed) {}
 
     void Build() {
         Ground();
@@ -99,6 +150,7 @@ public:
             m_Side = side;
             Greenery();
             Outpost();
+            Wood();
         }
     }
 
@@ -144,11 +196,34 @@ private:
                 .Rotate(c_Up * m_Dice.Range(0.0f, 360.0f));
         }
         for (const Spot& spot : c_Trees)
-            Scatter(m_Root, Either(c_RoundTree, "tree_pine", m_Season.roundTrees), spot, 1.5f);
+            Scatter(m_Dice, m_Root, Either(m_Dice, c_RoundTree, "tree_pine", m_Season.roundTrees), spot, 1.5f);
         for (const Spot& spot : c_BushesAndRocks)
-            Scatter(m_Root, Either("bush", "rock", m_Season.bushes), spot, 1.1f);
+            Scatter(m_Dice, m_Root, Either(m_Dice, "bush", "rock", m_Season.bushes), spot, 1.1f);
         for (const Spot& spot : c_Plants)
-            Scatter(m_Dusk.DayOnly(), Either("flowers", "tuft", m_Season.flowers), spot, 0);
+            Scatter(m_Dice, m_Dusk.DayOnly(), Either(m_Dice, "flowers", "tuft", m_Season.flowers), spot, 0);
+    }
+
+    void Wood() {
+        auto& wood = m_Root.GetOrAdd<WoodBeyond>();
+        RandomStream& dice = m_WoodDice;
+        for (float x = c_WoodNearEdge; x > c_WoodFarEdge; x -= c_WoodCell.x) {
+            for (float y = c_WoodTop; y < c_WoodBottom; y += c_WoodCell.y) {
+                const Spot spot{Vec2(x, y) + Vec2(dice.Range(-0.4f, 0.4f), dice.Range(-0.4f, 0.4f)) * c_WoodCell,
+                                dice.Range(0.9f, 1.15f)};
+                const float kind = dice.Value();
+                SceneObject* stand = nullptr;
+                if (kind < 0.4f) {
+                    stand = Scatter(dice, m_Root, Either(dice, c_RoundTree, "tree_pine", m_Season.roundTrees), spot,
+                                    1.5f);
+                } else if (kind < 0.58f) {
+                    stand = Scatter(dice, m_Root, Either(dice, "bush", "rock", m_Season.bushes), spot, 1.1f);
+                } else if (kind < 0.8f) {
+                    stand = Scatter(dice, m_Dusk.DayOnly(), Either(dice, "flowers", "tuft", m_Season.flowers),
+                                    {spot.place}, 0);
+                }
+                if (stand) wood.Add(*stand, -spot.place.x);
+            }
+        }
     }
 
     // A fence, and beside it a flag by day and a torch at dusk.
@@ -178,14 +253,17 @@ private:
         return renderer.Object();
     }
 
-    // Leaves out what would touch the slab.
-    void Scatter(SceneObject& parent, const std::string& model, const Spot& spot, float shadow) {
-        const Vec3 position = Loosely(spot.place);
-        const float scale = spot.scale * m_Dice.Range(0.92f, 1.08f);
+    // Leaves out what would touch the slab, and then gives nothing back.
+    SceneObject* Scatter(RandomStream& dice, SceneObject& parent, const std::string& model, const Spot& spot,
+                         float shadow) {
+        const Vec3 position = Mirrored(spot.place + Vec2(dice.InsideUnitSphere()) * c_Play);
+        const float scale = spot.scale * dice.Range(0.92f, 1.08f);
         const float radius = Model::Load(model)->Bounds().max.x * scale * m_Framing.SceneryScale();
         const Vec2 clearance = glm::abs(Vec2(position.x, position.z)) - m_Framing.SlabReach();
-        if (clearance.x < radius && clearance.y < radius) return;
-        Stand(parent, model, position, scale, shadow).Rotate(c_Up * m_Dice.Range(-25.0f, 25.0f));
+        if (clearance.x < radius && clearance.y < radius) return nullptr;
+        SceneObject& stand = Stand(parent, model, position, scale, shadow);
+        stand.Rotate(c_Up * dice.Range(-25.0f, 25.0f));
+        return &stand;
     }
 
     SceneObject& Stand(SceneObject& parent, const std::string& model, Vec3 position, float scale, float shadow) {
@@ -199,8 +277,8 @@ private:
     // Places are given for the left side.
     Vec3 Mirrored(Vec2 place) const { return m_Framing.GrassAt({m_Side < 0 ? place.x : 1 - place.x, place.y}); }
     Vec3 Loosely(Vec2 place) { return Mirrored(place + Vec2(m_Dice.InsideUnitSphere()) * c_Play); }
-    const char* Either(const char* first, const char* second, float share) {
-        return m_Dice.Value() < share ? first : second;
+    static const char* Either(RandomStream& dice, const char* first, const char* second, float share) {
+        return dice.Value() < share ? first : second;
     }
 
     SceneObject& m_Root;
@@ -208,6 +286,7 @@ private:
     const Dusk& m_Dusk;
     const Season& m_Season;
     RandomStream m_Dice;
+    RandomStream m_WoodDice;
     // -1 on the left, 1 on the right.
     float m_Side = -1;
 };

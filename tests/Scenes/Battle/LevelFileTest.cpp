@@ -1,4 +1,5 @@
 #include "BattleFixture.h"
+#include "Engine/Render/ModelRenderer.h"
 #include "Engine/Scene/Application.h"
 #include "Game/Pelloran/EnemySystem/Enemy_Castle.h"
 #include "Game/UI/Panels/HealthBarPanel.h"
@@ -90,4 +91,43 @@ TEST_F(LevelFileTest, TheBoardTheBannerAndTheHealthBarKeepToTheirBandsOfAnyScree
             if (screen.y * 9 > screen.x * 16) EXPECT_NEAR(gapBelowBoard(), designGap, 0.002f);
         }
     }
+}
+
+TEST_F(LevelFileTest, TheSceneryFillsAWideScreenToItsEdgesAndNoMoreIsDrawnThanTheScreenReaches) {
+    m_Settings.screenSize = {1400, 600};
+    Begin({"r r r", "r C r"});
+    // Where each thing of the scenery that is drawn stands on the screen, in shares of its width and height.
+    const auto drawn = [] {
+        std::vector<Vec2> places;
+        for (const SceneObject* object : Scene::Current().Objects()) {
+            if (object->Name() != "Scenery") continue;
+            for (const auto& model : object->GetAllInChildren<ModelRenderer>())
+                places.push_back(PointOf(model->Object().Position()) / Vec2(Screen::Size()));
+        }
+        return places;
+    };
+    Frames();
+    const std::vector<Vec2> opened = drawn();
+    // Each quarter of the height holds something in the outer eighth of each side.
+    for (int part = 0; part < 4; ++part) {
+        for (const bool isLeft : {true, false}) {
+            EXPECT_TRUE(std::ranges::any_of(opened,
+                                            [&](Vec2 place) {
+                                                return (isLeft ? place.x < 0.125f : place.x > 0.875f) &&
+                                                       place.y * 4 >= static_cast<float>(part) &&
+                                                       place.y * 4 < static_cast<float>(part + 1);
+                                            }))
+                << (isLeft ? "left" : "right") << " side, quarter " << part;
+        }
+    }
+
+    m_Runtime->SetScreenSize({540, 960});
+    Frames();
+    const std::vector<Vec2> narrow = drawn();
+    EXPECT_LT(narrow.size() * 2, opened.size());
+    EXPECT_TRUE(std::ranges::all_of(narrow, [](Vec2 place) { return place.x > -0.25f && place.x < 1.25f; }));
+
+    m_Runtime->SetScreenSize({1400, 600});
+    Frames();
+    EXPECT_EQ(drawn(), opened);
 }
