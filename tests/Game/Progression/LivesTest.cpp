@@ -346,9 +346,13 @@ TEST_F(LivesTest, LivesNeverExceedTheMaximumByAnyWay) {
         [&] {
             auto& ads = Kits::HandIn<FakeAdsLayer>();
             m_FreeRefills = 0;
+            // The pop-up learns of the refills with the lives.
+            LoseLives(1);
             m_PopUp->OpenPanel();
             Click(m_PopUp->m_RefillButton_RV);
-            PassMinutes(60);
+            ASSERT_THAT(ads.placements, ElementsAre("rv_refill_lives"));
+            // The lives fill up by the clock while the ad plays.
+            PassMinutes(120);
             Frames();
             ads.WatchToTheEnd();
         },
