@@ -148,4 +148,52 @@ TEST_F(TwoCopiesTest, TheDataFolderHasOneOwnerUntilItsProcessEnds) {
     EXPECT_EQ(m_Shared->failures, 0);
 }
 
+TEST_F(TwoCopiesTest, ACopyThatDoesNotOwnTheFolderReadsTheBackupAndMovesNothing) {
+    const fs::path file = m_Folder.Path() / "Preferences.json";
+    const fs::path backup = fs::path(file).concat(".backup");
+    {
+        const Runtime owner(RuntimeSettings{.dataFolder = m_Folder.Path()});
+        Preferences::SetInt("lives", 6);
+        Preferences::Save();
+    }
+    const std::string kept = ReadWholeFile(backup);
+    Start([this](int) {
+        static std::optional<Runtime> s_Runtime;
+        if (!s_Runtime) {
+            s_Runtime.emplace(RuntimeSettings{.dataFolder = m_Folder.Path()});
+            (void)Preferences::GetInt("lives");
+        }
+        usleep(10'000);
+    });
+    while (m_Shared->saves == 0) usleep(1'000);
+
+    // Missing, as between the two renames of a save that the owner is making; damaged; or missing with its backup
+    // damaged. What the second copy reads it keeps to itself: the owner mends the folder.
+    const struct {
+        const char* name;
+        std::optional<std::string> file;
+        std::string backup;
+        int lives;
+    } cases[] = {
+        {"missing", {}, kept, 6},
+        {"damaged", "{", kept, 6},
+        {"missing, with its backup damaged", {}, "{", 0},
+    };
+    for (const auto& [name, content, backupContent, lives] : cases) {
+        SCOPED_TRACE(name);
+        content ? ReplaceFile(file, *content) : (void)fs::remove(file);
+        ReplaceFile(backup, backupContent);
+        {
+            const LogCapture log;
+            const Runtime second(RuntimeSettings{.dataFolder = m_Folder.Path()});
+            EXPECT_EQ(Preferences::GetInt("lives"), lives);
+        }
+        EXPECT_EQ(fs::exists(file), content.has_value());
+        if (content) EXPECT_EQ(ReadWholeFile(file), *content);
+        EXPECT_EQ(ReadWholeFile(backup), backupContent);
+        EXPECT_FALSE(fs::exists(fs::path(file).concat(".damaged")));
+        EXPECT_FALSE(fs::exists(fs::path(backup).concat(".damaged")));
+    }
+}
+
 }  // namespace
