@@ -440,6 +440,7 @@ TEST_F(SessionTest, ALevelThatCannotBeLoadedIsLoggedAndLeadsToTheMenu) {
     Win();
     TapButton("NextButton");
     TapButton("PlayButton");
+    WaitForText("Level 8 can't be opened: its file is damaged");
     Play(2);
     const auto refusal = HasSubstr("broken.json: board");
     EXPECT_THAT(TakeErrors(), ElementsAre(refusal, refusal));

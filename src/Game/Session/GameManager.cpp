@@ -46,12 +46,13 @@ std::string_view ReasonOf(SaveTrouble trouble) {
     return "the disk refused it";
 }
 
-// Once a run; the log has each failure. It is a sentence to read, not a word to glance at.
-constexpr float c_SaveTroubleDuration = 5;
+// How long a toast that is a sentence to read, not a word to glance at, stays.
+constexpr float c_SentenceDuration = 5;
 
+// Once a run; the log has each failure.
 void TellOfSaveTrouble(SaveTrouble trouble) {
     InGameMessageManager::ShowMessage(fmt::format("Progress can't be saved: {}", ReasonOf(trouble)),
-                                      c_SaveTroubleDuration);
+                                      c_SentenceDuration);
 }
 
 }  // namespace
@@ -220,7 +221,11 @@ void GameManager::InitializeLevel(bool isReload, bool isInstant, float overrideL
     LeaveLevel();
     m_HasLevel = true;
     const auto load = [&] { LoadLevel([this] { StartLevel(); }, isReload, isInstant, overrideLerpDuration); };
-    if (!Guarded(fmt::format("Level {} cannot be played", LevelNumber()), load)) ShowMainMenu();
+    if (Guarded(fmt::format("Level {} cannot be played", LevelNumber()), load)) return;
+    // Else the button that led here would seem dead.
+    InGameMessageManager::ShowMessage(fmt::format("Level {} can't be opened: its file is damaged", LevelNumber()),
+                                      c_SentenceDuration);
+    ShowMainMenu();
 }
 
 void GameManager::LoadLevel(const Callback& onComplete, bool isReload, bool isInstant, float overrideLerpDuration) {
