@@ -126,7 +126,8 @@ TEST_F(LivesTest, TimeAwayIsCreditedAndTimeAlreadyWaitedIsKept) {
              Case{3, {95}, "5 Full"},
              Case{3, {45, 15}, "4 30:00"},
              Case{3, {-60}, "2 30:00"},
-             Case{3, {45, -600, 600}, "5 Full"},
+             // Set back and right again, the clock finds the wait where it was.
+             Case{3, {45, -600, 600}, "3 15:00"},
          }) {
         m_Lives->FillLives();
         LoseLives(lost);
@@ -176,6 +177,18 @@ TEST_F(LivesTest, AClockSetBackMakesNoWaitLongerThanOnePeriod) {
     PassMinutes(-24 * 60);
     Frames();
     EXPECT_EQ(Counter(), "4 30:00");
+    // Set right again, in the same run or in the next, the clock finds the wait where it was: the day between the
+    // two settings was not waited.
+    PassMinutes(24 * 60);
+    Frames();
+    EXPECT_EQ(Counter(), "4 19:59");
+    PassMinutes(-24 * 60);
+    Frames();
+    KillAndReturnAfter(24 * 60);
+    EXPECT_EQ(Counter(), "4 19:59");
+
+    PassMinutes(-24 * 60);
+    Frames();
     PassMinutes(30);
     Frames();
     EXPECT_EQ(Counter(), "5 Full");

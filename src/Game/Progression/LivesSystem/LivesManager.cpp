@@ -128,7 +128,7 @@ void LivesManager::GiveOneLife() {
     ++lives;
     // A life given while the next is being waited for leaves that wait as it stands, also in the store, so that a
     // restart does not begin it again.
-    if (secondsToNextLife <= 0) recoveryStartTime = Time::UtcTicks();
+    if (secondsToNextLife <= 0) m_RecoveryStart.Set(recoveryStartTime, Time::UtcTicks());
     savePreferences();
     notifyAll();
 }
@@ -155,7 +155,7 @@ void LivesManager::GiveInifinite(int minutes) {
     const int64_t now = Time::UtcTicks();
     if (!HasInfiniteLives()) {
         FillLives();
-        infiniteLivesStartTime = now;
+        m_InfiniteStart.Set(infiniteLivesStartTime, now);
         infiniteLivesMinutes = 0;
     }
     infiniteLivesMinutes = SaturatingAdd(infiniteLivesMinutes, minutes);
@@ -188,14 +188,14 @@ void LivesManager::retrievePreferences() {
     const auto periodStart = StoredTicks(INFINITE_LIVES_TIME_SAVEKEY, isUtc);
     const auto periodMinutes = StoredInt(INFINITE_LIVES_MINUTES_SAVEKEY, 0);
     const bool hasPeriod = periodStart && periodMinutes;
-    infiniteLivesStartTime = hasPeriod ? *periodStart : 0;
+    m_InfiniteStart.Set(infiniteLivesStartTime, hasPeriod ? *periodStart : 0);
     infiniteLivesMinutes = hasPeriod ? *periodMinutes : 0;
 
     const auto count = StoredInt(LIVES_SAVEKEY, 0);
     const auto recoveryStart = StoredTicks(RECOVERY_TIME_SAVEKEY, isUtc);
     const bool hasCount = count && recoveryStart;
     lives = hasCount ? *count : m_MaxLives;
-    recoveryStartTime = hasCount ? *recoveryStart : Time::UtcTicks();
+    m_RecoveryStart.Set(recoveryStartTime, hasCount ? *recoveryStart : Time::UtcTicks());
 
     if (lives > m_MaxLives) FillLives();
 }
@@ -203,8 +203,9 @@ void LivesManager::retrievePreferences() {
 void LivesManager::savePreferences() const {
     Preferences::SetInt(MAX_LIVES_SAVEKEY, m_MaxLives);
     Preferences::SetInt(LIVES_SAVEKEY, lives);
-    Preferences::SetString(RECOVERY_TIME_SAVEKEY, std::to_string(recoveryStartTime));
-    Preferences::SetString(INFINITE_LIVES_TIME_SAVEKEY, std::to_string(infiniteLivesStartTime));
+    Preferences::SetString(RECOVERY_TIME_SAVEKEY, std::to_string(m_RecoveryStart.Stored(recoveryStartTime)));
+    Preferences::SetString(INFINITE_LIVES_TIME_SAVEKEY,
+                           std::to_string(m_InfiniteStart.Stored(infiniteLivesStartTime)));
     Preferences::SetInt(INFINITE_LIVES_MINUTES_SAVEKEY, infiniteLivesMinutes);
     Preferences::SetString(CLOCK_SAVEKEY, c_UtcClock);
     Guarded("Could not save LivesManager preferences", Preferences::Save);
@@ -221,17 +222,34 @@ void LivesManager::initTimer() {
 }
 
 // A start that lies ahead of the clock, which has been set back, is brought to it, so that no wait is ever longer
-// than one period. True when one was.
-bool LivesManager::bringStartsTo(int64_t now) {
-    bool isBrought = false;
-    for (int64_t* start : {&recoveryStartTime, &infiniteLivesStartTime}) {
-        if (*start > now) {
-            *start = now;
-            isBrought = true;
-        }
-    }
-    return isBrought;
+// than one period.
+void LivesManager::bringStartsTo(int64_t now) {
+    m_RecoveryStart.Bring(recoveryStartTime, now);
+    m_InfiniteStart.Bring(infiniteLivesStartTime, now);
 }
+
+void LivesManager::BroughtStart::Bring(int64_t& start, int64_t now) {
+    const bool isAsBrought = from && start == to;
+    // The clock has been set right again.
+    if (isAsBrought && *from <= now) {
+        start = *from;
+        from.reset();
+        return;
+    }
+    if (start <= now) return;
+    // Brought again, it still stands for the start that was stored.
+    if (!isAsBrought) from = start;
+    start = to = now;
+}
+
+void LivesManager::BroughtStart::Set(int64_t& start, int64_t value) {
+    start = value;
+    from.reset();
+}
+
+// Until the start moves on, the one that was stored is kept, so that a clock set right again finds the wait where
+// it was, and not the time between the two settings waited.
+int64_t LivesManager::BroughtStart::Stored(int64_t start) const { return from && start == to ? *from : start; }
 
 double LivesManager::calculateRemainingInfiniteLivesTime(int64_t now) const {
     if (infiniteLivesMinutes == 0) return 0;
@@ -247,19 +265,19 @@ double LivesManager::calculateLifeRecovery(int64_t now) {
     const int credited = static_cast<int>(std::min<int64_t>(due, m_MaxLives - lives));
     lives += credited;
     // The start moves on by whole periods only, so the time already waited for the next life is kept.
-    recoveryStartTime += credited * period;
+    if (credited > 0) m_RecoveryStart.Set(recoveryStartTime, recoveryStartTime + credited * period);
     return HasMaxLives() ? 0 : ToWholeMilliseconds(SecondsOf(period - (now - recoveryStartTime)));
 }
 
 void LivesManager::stepRecoveryTime() {
     const int64_t now = Time::UtcTicks();
-    const bool isBrought = bringStartsTo(now);
+    bringStartsTo(now);
     const int livesBefore = lives;
     if (HasInfiniteLives()) {
         remainingSecondsWithInfiniteLives = calculateRemainingInfiniteLivesTime(now);
         if (!HasInfiniteLives()) {
             infiniteLivesMinutes = 0;
-            infiniteLivesStartTime = 0;
+            m_InfiniteStart.Set(infiniteLivesStartTime, 0);
             notifyLivesChanged();
         }
     } else if (HasMaxLives()) {
@@ -267,13 +285,13 @@ void LivesManager::stepRecoveryTime() {
     } else {
         secondsToNextLife = calculateLifeRecovery(now);
     }
-    if (isBrought || lives != livesBefore) savePreferences();
+    if (lives != livesBefore) savePreferences();
     if (lives != livesBefore) notifyLivesChanged();
     notifyRecoveryTimeChanged();
 }
 
 void LivesManager::startRecovery() {
-    recoveryStartTime = Time::UtcTicks();
+    m_RecoveryStart.Set(recoveryStartTime, Time::UtcTicks());
     resetSecondsToNextLife();
 }
 

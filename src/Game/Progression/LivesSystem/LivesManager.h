@@ -4,6 +4,7 @@
 // reference.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "Game/Core/SingletonComponent.h"
@@ -94,7 +95,7 @@ private:
     void savePreferences() const;
     void initTimer();
     // Each takes the clock's reading of this frame, `now`.
-    bool bringStartsTo(int64_t now);
+    void bringStartsTo(int64_t now);
     double calculateLifeRecovery(int64_t now);
     double calculateRemainingInfiniteLivesTime(int64_t now) const;
     void stepRecoveryTime();
@@ -115,6 +116,20 @@ private:
     double remainingSecondsWithInfiniteLives = 0;
     int64_t infiniteLivesStartTime = 0;
     int infiniteLivesMinutes = 0;
+
+    // A start that was ahead of the clock: the stored one it was brought `from`, and the clock it was brought `to`.
+    struct BroughtStart {
+        std::optional<int64_t> from;
+        int64_t to = 0;
+
+        void Bring(int64_t& start, int64_t now);
+        // Every other change of the start goes through here.
+        void Set(int64_t& start, int64_t value);
+        // What to store for `start`.
+        int64_t Stored(int64_t start) const;
+    };
+    BroughtStart m_RecoveryStart;
+    BroughtStart m_InfiniteStart;
     bool calculateSteps = false;
     bool applicationWasPaused = false;
     mutable bool m_HasWarnedOfRecovery = false;
