@@ -191,7 +191,7 @@ private:
 
     void Greenery() {
         for (const Spot& spot : c_Patches) {
-            Coat("patch", Loosely(spot.place), Vec2(spot.scale * m_Framing.SceneryScale()), 1,
+            Coat("patch", Loosely(m_Dice, spot.place), Vec2(spot.scale * m_Framing.SceneryScale()), 1,
                  {m_Season.darkGrass, c_DarkDuskGrass})
                 .Rotate(c_Up * m_Dice.Range(0.0f, 360.0f));
         }
@@ -256,7 +256,7 @@ private:
     // Leaves out what would touch the slab, and then gives nothing back.
     SceneObject* Scatter(RandomStream& dice, SceneObject& parent, const std::string& model, const Spot& spot,
                          float shadow) {
-        const Vec3 position = Mirrored(spot.place + Vec2(dice.InsideUnitSphere()) * c_Play);
+        const Vec3 position = Loosely(dice, spot.place);
         const float scale = spot.scale * dice.Range(0.92f, 1.08f);
         const float radius = Model::Load(model)->Bounds().max.x * scale * m_Framing.SceneryScale();
         const Vec2 clearance = glm::abs(Vec2(position.x, position.z)) - m_Framing.SlabReach();
@@ -276,7 +276,9 @@ private:
 
     // Places are given for the left side.
     Vec3 Mirrored(Vec2 place) const { return m_Framing.GrassAt({m_Side < 0 ? place.x : 1 - place.x, place.y}); }
-    Vec3 Loosely(Vec2 place) { return Mirrored(place + Vec2(m_Dice.InsideUnitSphere()) * c_Play); }
+    Vec3 Loosely(RandomStream& dice, Vec2 place) const {
+        return Mirrored(place + Vec2(dice.InsideUnitSphere()) * c_Play);
+    }
     static const char* Either(RandomStream& dice, const char* first, const char* second, float share) {
         return dice.Value() < share ? first : second;
     }

@@ -36,8 +36,8 @@ Vec3 CounterPerch::Perch(const GridCell& last) {
     const GridManager& board = *GridManager::Instance();
     const Vec2i at = last.m_Index;
     // Towards the board's middle.
-    Vec2i chosen = at + Vec2i(2 * at.x <= board.m_Size.x - 1 ? 1 : 0, 2);
-    const Vec2i best = chosen;
+    const Vec2i best = at + Vec2i(2 * at.x <= board.m_Size.x - 1 ? 1 : 0, 2);
+    Vec2i chosen = best;
     float lowestCost = std::numeric_limits<float>::max();
     // The flame rises about a row over the counter: a row inside the far edge, neither reaches the enemies.
     for (int y = 0; y < board.m_Size.y; ++y) {
