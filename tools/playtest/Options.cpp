@@ -40,7 +40,8 @@ std::optional<Options::Range> Options::TakeRange(std::string_view name) {
     const size_t dash = text->find('-');
     const int first = NumberIn(text->substr(0, dash), name);
     const int last = dash == std::string::npos ? first : NumberIn(text->substr(dash + 1), name);
-    if (first < 1 || last < first) throw UsageError(fmt::format("{}: expected A-B with 1 <= A <= B", name));
+    if (first < 1 || last < first)
+        throw UsageError(fmt::format("{}: expected A-B with 1 <= A <= B, or one number for a range of one", name));
     return Range{first, last};
 }
 

@@ -16,8 +16,9 @@ struct Command {
 
 constexpr Command c_Commands[] = {
     {"bench", "", "measures frames, a siege, start-up and memory; it reports, and never fails on a figure", Bench},
-    {"campaign", "[--scene battle|shooter] [--player planner|casual] [--seed N] [--levels A-B]",
+    {"campaign", "[--scene battle|shooter] [--player planner|casual] [--seed N] [--levels A-B|N]",
      "plays each level once, by touches and without a revive, and fails when the planner loses one;\n"
+     "      --levels takes the levels from A to B, counted from 1, and one number N is a range of one level;\n"
      "      the range has one player and no way to lose: it takes no --player, and its seed changes only the paint",
      Campaign},
     {"shots", "DIR [--size WxH] [--only screens|move|boards|shooter|gallery|levels]",
