@@ -30,6 +30,12 @@ else()
                         "set PELLORAN_BULLET_SOURCE to its folder.")
   endif()
 
+  # Without ccache, no launcher at all: a missing one would stop Bullet's build at its configuring.
+  set(bullet_launcher)
+  if(CCACHE)
+    set(bullet_launcher -DCMAKE_CXX_COMPILER_LAUNCHER=${CCACHE})
+  endif()
+
   include(ExternalProject)
   set(bullet_libraries BulletDynamics BulletCollision LinearMath)
   set(bullet_build ${PROJECT_BINARY_DIR}/bullet)
@@ -41,7 +47,7 @@ else()
     BINARY_DIR ${bullet_build}
     CMAKE_ARGS
       -DCMAKE_TOOLCHAIN_FILE=${CMAKE_TOOLCHAIN_FILE} -DCMAKE_CXX_COMPILER=${CMAKE_CXX_COMPILER}
-      -DCMAKE_CXX_COMPILER_LAUNCHER=${CCACHE} -DCMAKE_BUILD_TYPE=RelWithDebInfo
+      ${bullet_launcher} -DCMAKE_BUILD_TYPE=RelWithDebInfo
       "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG" -DCMAKE_CXX_FLAGS=-ffp-contract=off
       -DCMAKE_POSITION_INDEPENDENT_CODE=ON -DUSE_DOUBLE_PRECISION=OFF -DBUILD_SHARED_LIBS=OFF -DBUILD_EXTRAS=OFF
       -DBUILD_BULLET3=OFF -DBUILD_BULLET2_DEMOS=OFF -DBUILD_OPENGL3_DEMOS=OFF -DBUILD_CPU_DEMOS=OFF
