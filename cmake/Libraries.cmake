@@ -20,14 +20,19 @@ if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64)$")
   pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
   target_link_libraries(bullet INTERFACE PkgConfig::BULLET)
 else()
-  # Where tools/cross-replay unpacks it: `apt-get source bullet` run in the root's /usr/src.
-  file(GLOB unpacked LIST_DIRECTORIES true "${CMAKE_SYSROOT}/usr/src/bullet-*")
-  list(SORT unpacked)
-  list(POP_BACK unpacked newest)
-  set(PELLORAN_BULLET_SOURCE "${newest}" CACHE PATH "Debian's source package of Bullet, unpacked")
-  if(NOT EXISTS "${PELLORAN_BULLET_SOURCE}/src/btBulletDynamicsCommon.h")
-    message(FATAL_ERROR "A ${CMAKE_SYSTEM_PROCESSOR} build needs Bullet's source, from `apt-get source bullet`: "
-                        "set PELLORAN_BULLET_SOURCE to its folder.")
+  # Where tools/install-packages unpacks it: `apt-get source bullet` run in build/bullet-source.
+  set(PELLORAN_BULLET_SOURCE "" CACHE PATH "Debian's source package of Bullet, unpacked; found in build/ if empty")
+  set(bullet_folder "${PELLORAN_BULLET_SOURCE}")
+  if(NOT bullet_folder)
+    file(GLOB unpacked LIST_DIRECTORIES true "${PROJECT_SOURCE_DIR}/build/bullet-source/bullet-*")
+    list(SORT unpacked)
+    if(unpacked)
+      list(POP_BACK unpacked bullet_folder)
+    endif()
+  endif()
+  if(NOT EXISTS "${bullet_folder}/src/btBulletDynamicsCommon.h")
+    message(FATAL_ERROR "A ${CMAKE_SYSTEM_PROCESSOR} build needs Bullet's source: `tools/install-packages "
+                        "bullet-source` fetches it, or set PELLORAN_BULLET_SOURCE to the folder of one unpacked.")
   endif()
 
   # Without ccache, no launcher at all: a missing one would stop Bullet's build at its configuring.
@@ -43,7 +48,7 @@ else()
   list(TRANSFORM bullet_files REPLACE "(.+)" "${bullet_build}/src/\\1/lib\\1.a")
   # Debian's own configuration (debian/rules), less what the game does not link.
   ExternalProject_Add(bullet_source
-    SOURCE_DIR ${PELLORAN_BULLET_SOURCE}
+    SOURCE_DIR ${bullet_folder}
     BINARY_DIR ${bullet_build}
     CMAKE_ARGS
       -DCMAKE_TOOLCHAIN_FILE=${CMAKE_TOOLCHAIN_FILE} -DCMAKE_CXX_COMPILER=${CMAKE_CXX_COMPILER}
@@ -55,7 +60,7 @@ else()
     BUILD_COMMAND ${CMAKE_COMMAND} --build ${bullet_build} --target ${bullet_libraries}
     BUILD_BYPRODUCTS ${bullet_files}
     INSTALL_COMMAND "")
-  target_include_directories(bullet SYSTEM INTERFACE ${PELLORAN_BULLET_SOURCE}/src)
+  target_include_directories(bullet SYSTEM INTERFACE ${bullet_folder}/src)
   target_link_libraries(bullet INTERFACE ${bullet_files})
   add_dependencies(bullet bullet_source)
 endif()
