@@ -16,7 +16,10 @@ constexpr float c_Silence = 1e-4f;
 class SoundOutputTest : public RuntimeTest {
 protected:
     SoundOutputTest() {
-        while (m_Output->IsLoading()) std::this_thread::yield();
+        // A loader that is stuck fails the test instead of holding it.
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (m_Output->IsLoading() && std::chrono::steady_clock::now() < end) std::this_thread::yield();
+        EXPECT_FALSE(m_Output->IsLoading()) << "the clips are still loading after a minute";
     }
 
     static AudioSource& SourceOf(const char* clip) {

@@ -7,6 +7,7 @@
 
 #include <gmock/gmock.h>
 #include <sys/mman.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -25,10 +26,16 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// Each writer saves at least this many times before the reader has seen enough.
+constexpr int c_Saves = 100;
+constexpr int c_MostWriters = 4;
+// Far longer than any of these takes on a busy machine; only a writer that is stuck comes near it.
+constexpr auto c_Patience = std::chrono::seconds(60);
+
 // In memory that the processes share.
 struct Shared {
     std::atomic<bool> isDone = false;
-    std::atomic<int> saves = 0;
+    std::atomic<int> saves[c_MostWriters] = {};
     std::atomic<int> failures = 0;
 };
 
@@ -40,6 +47,11 @@ bool IsWhole(const std::string& text) {
     return text == TextOf(number);
 }
 
+std::string HowItEnded(int status) {
+    if (WIFSIGNALED(status)) return fmt::format("was killed by signal {}", WTERMSIG(status));
+    return fmt::format("exited with {}", WEXITSTATUS(status));
+}
+
 class TwoCopiesTest : public testing::Test {
 protected:
     TwoCopiesTest() {
@@ -49,52 +61,97 @@ protected:
     }
     ~TwoCopiesTest() override {
         m_Shared->isDone = true;
-        for (const pid_t process : m_Processes) {
-            kill(process, SIGKILL);
-            waitpid(process, nullptr, 0);
-        }
+        while (!m_Processes.empty()) Stop(m_Processes.front());
         munmap(m_Shared, sizeof(Shared));
     }
 
-    // Runs `save` over and over in a process of its own, until the test is done.
-    pid_t Start(const std::function<void(int)>& save) {
+    // Runs `save` over and over in a process of its own, until the test is done, and counts the saves. The process
+    // goes with the test's, should that end first. Writers are numbered from 0 in the order they start.
+    int Start(const std::function<void(int)>& save) {
+        const int writer = m_Writers++;
+        const pid_t test = getpid();
         const pid_t process = fork();
         if (process == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            if (getppid() != test) _exit(1);
             for (int number = 1; !m_Shared->isDone; ++number) {
                 const bool isSaved = Guarded("Saving", [&] { save(number); });
-                ++(isSaved ? m_Shared->saves : m_Shared->failures);
+                ++(isSaved ? m_Shared->saves[writer] : m_Shared->failures);
             }
             _exit(0);
         }
         m_Processes.push_back(process);
-        return process;
+        m_WriterProcesses[writer] = process;
+        return writer;
     }
 
-    // What a reader finds in the file while the others save, for a while.
-    std::set<std::string> ReadWhileSaving(const fs::path& file,
-                                          const std::function<std::string(const std::string&)>& whose) {
-        std::set<std::string> writers;
-        for (const auto end = Clock::now() + std::chrono::seconds(1); Clock::now() < end;) {
-            std::string text;
-            try {
-                text = ReadWholeFile(file);
-            } catch (const std::runtime_error&) {
-                continue;  // not written yet
+    // Waits, doing `step` meanwhile, until `isDone` holds. A writer that ends on its own, or a wait beyond all
+    // patience, fails the test.
+    void Await(const std::function<bool()>& isDone, const std::function<void()>& step) {
+        for (const auto end = Clock::now() + c_Patience; !isDone() && !HasAWriterEnded(); step()) {
+            if (Clock::now() > end) {
+                ADD_FAILURE() << "the writers are stuck, having saved " << testing::PrintToString(Saves())
+                              << " times";
+                return;
             }
-            writers.insert(whose(text));
         }
-        return writers;
+    }
+
+    // What a reader finds in the file while the others save, until `isEnough` holds of it.
+    std::set<std::string> ReadUntil(const fs::path& file,
+                                    const std::function<std::string(const std::string&)>& whose,
+                                    const std::function<bool(const std::set<std::string>&)>& isEnough) {
+        std::set<std::string> found;
+        Await([&] { return isEnough(found); },
+              [&] {
+                  try {
+                      found.insert(whose(ReadWholeFile(file)));
+                  } catch (const std::runtime_error&) {
+                      // not written yet
+                  }
+              });
+        return found;
+    }
+
+    // Whether each of the writers has saved `count` times more than it had when `since` was taken.
+    bool HaveSaved(std::initializer_list<int> writers, int count, const std::vector<int>& since = {}) const {
+        return std::ranges::all_of(writers, [&](int writer) {
+            const size_t index = static_cast<size_t>(writer);
+            return m_Shared->saves[writer] >= (index < since.size() ? since[index] : 0) + count;
+        });
+    }
+    std::vector<int> Saves() const { return {m_Shared->saves, m_Shared->saves + c_MostWriters}; }
+
+    bool HasAWriterEnded() {
+        for (const pid_t process : m_Processes) {
+            int status = 0;
+            if (waitpid(process, &status, WNOHANG) != process) continue;
+            std::erase(m_Processes, process);
+            ADD_FAILURE() << "a writer " << HowItEnded(status);
+            return true;
+        }
+        return false;
     }
 
     void Stop(pid_t process) {
+        if (std::erase(m_Processes, process) == 0) return;
         kill(process, SIGKILL);
-        waitpid(process, nullptr, 0);
-        std::erase(m_Processes, process);
+        for (const auto end = Clock::now() + c_Patience; waitpid(process, nullptr, WNOHANG) == 0;) {
+            if (Clock::now() > end) {
+                ADD_FAILURE() << "a writer outlived a kill";
+                return;
+            }
+            usleep(1'000);
+        }
     }
+
+    pid_t ProcessOf(int writer) const { return m_WriterProcesses[writer]; }
 
     const TemporaryFolder m_Folder;
     Shared* m_Shared = nullptr;
     std::vector<pid_t> m_Processes;
+    pid_t m_WriterProcesses[c_MostWriters] = {};
+    int m_Writers = 0;
 };
 
 TEST_F(TwoCopiesTest, TwoWritersNeverShowAReaderAPartOfAFile) {
@@ -102,13 +159,15 @@ TEST_F(TwoCopiesTest, TwoWritersNeverShowAReaderAPartOfAFile) {
     for (const int writer : {1, 2})
         Start([&](int number) { ReplaceFile(file, TextOf(writer * 1'000'000 + number)); });
 
-    const auto writers = ReadWhileSaving(file, [](const std::string& text) {
-        return IsWhole(text) ? std::to_string(std::atoi(text.c_str()) / 1'000'000)
-                             : "a part: " + text.substr(0, 20);
-    });
+    const auto writers = ReadUntil(
+        file,
+        [](const std::string& text) {
+            return IsWhole(text) ? std::to_string(std::atoi(text.c_str()) / 1'000'000)
+                                 : "a part: " + text.substr(0, 20);
+        },
+        [this](const std::set<std::string>& found) { return HaveSaved({0, 1}, c_Saves) && found.size() >= 2; });
     EXPECT_THAT(writers, ElementsAre("1", "2"));
     EXPECT_EQ(m_Shared->failures, 0);
-    EXPECT_GT(m_Shared->saves, 10);
 }
 
 TEST_F(TwoCopiesTest, TheDataFolderHasOneOwnerUntilItsProcessEnds) {
@@ -131,20 +190,27 @@ TEST_F(TwoCopiesTest, TheDataFolderHasOneOwnerUntilItsProcessEnds) {
         return "a part: " + text.substr(0, 20);
     };
     const fs::path file = m_Folder.Path() / "Preferences.json";
-    const pid_t copies[] = {copy(1), copy(2)};
+    const int copies[] = {copy(1), copy(2)};
 
-    const auto writers = ReadWhileSaving(file, whose);
+    // Each has made its saves, and only one of them has written.
+    const auto writers = ReadUntil(file, whose, [&](const std::set<std::string>& found) {
+        return HaveSaved({copies[0], copies[1]}, c_Saves) && !found.empty();
+    });
     ASSERT_EQ(writers.size(), 1u) << testing::PrintToString(writers);
     EXPECT_THAT(writers, testing::AnyOf(ElementsAre("1"), ElementsAre("2")));
     EXPECT_EQ(m_Shared->failures, 0);
 
     // The lock goes with a process that is killed. The copy that was second stays as it was.
-    Stop(copies[*writers.begin() == "1" ? 0 : 1]);
-    copy(3);
-    for (const auto end = Clock::now() + std::chrono::seconds(10); Clock::now() < end;) {
-        if (whose(ReadWholeFile(file)) == "3") break;
-    }
-    EXPECT_THAT(ReadWhileSaving(file, whose), ElementsAre("3"));
+    const int second = copies[*writers.begin() == "1" ? 1 : 0];
+    Stop(ProcessOf(copies[*writers.begin() == "1" ? 0 : 1]));
+    const int third = copy(3);
+    ReadUntil(file, whose, [](const std::set<std::string>& found) { return found.contains("3"); });
+    const std::vector<int> since = Saves();
+    EXPECT_THAT(ReadUntil(file, whose,
+                          [&](const std::set<std::string>& found) {
+                              return HaveSaved({third, second}, c_Saves, since) && !found.empty();
+                          }),
+                ElementsAre("3"));
     EXPECT_EQ(m_Shared->failures, 0);
 }
 
@@ -165,7 +231,7 @@ TEST_F(TwoCopiesTest, ACopyThatDoesNotOwnTheFolderReadsTheBackupAndMovesNothing)
         }
         usleep(10'000);
     });
-    while (m_Shared->saves == 0) usleep(1'000);
+    Await([this] { return m_Shared->saves[0] > 0; }, [] { usleep(1'000); });
 
     // Missing, as between the two renames of a save that the owner is making; damaged; or missing with its backup
     // damaged. What the second copy reads it keeps to itself: the owner mends the folder.

@@ -3,6 +3,7 @@
 #include "Engine/Render/Lighting.h"
 #include "Engine/Render/TrailRenderer.h"
 #include "Engine/Scene/Application.h"
+#include "Engine/Scene/Time.h"
 #include "Game/Core/Data/SaveLoadManager.h"
 #include "Game/ShooterGame/ShooterGameManager.h"
 #include "Scenes/GameScene.h"
@@ -163,7 +164,11 @@ TEST_F(ShooterSceneTest, AShotCanBeFollowedAllTheWayToTheFarthestTarget) {
 
         float smallest = static_cast<float>(Screen::Size().y);
         float deepest = 0;
+        // Far longer than any shot flies, so that one which never lands fails instead of running on.
+        constexpr double c_LongestFlight = 20;
+        const double shot = Time::Now();
         while (look && target && !target->IsHit()) {
+            ASSERT_LT(Time::Now() - shot, c_LongestFlight) << "the shot is still flying";
             const Vec3 middle = look->Position();
             const Vec3 edge = middle + camera.Object().Rotation() * c_Right * (look->Scale().x / 2);
             const float across =
