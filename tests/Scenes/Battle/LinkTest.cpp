@@ -28,6 +28,7 @@ TEST_F(LinkTest, PredictsItsSoldiers) {
         {"C r -3 r", 1},
         {"C r ?x2 r", LinkManager::c_UnknownCount},
         {"C r x20 x20 x20 x20 x20 x20 x20 x20", Character::c_MostSoldiers},
+        {"C r r -1 x20 x20", Character::c_MostSoldiers},  // a squad taken away grows no more
     };
     for (const auto& [row, soldiers] : cases) {
         Begin({row});

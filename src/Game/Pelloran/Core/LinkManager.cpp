@@ -61,7 +61,10 @@ int LinkManager::Predict(std::span<const Ref<GridCell>> link) {
             soldiers += gate->GetValue();
             squads += gate->GetValue();
         } else if (cell->ItemAs<GateSubtraction>()) {
+            // It takes whole squads, which grow no more. Before a ×n gate each squad is one soldier, and after one
+            // the counter takes soldiers, as it always has.
             soldiers = std::max(0, soldiers - gate->GetValue());
+            squads = std::max(0, squads - gate->GetValue());
         }
     }
     return soldiers;
