@@ -28,7 +28,11 @@ TEST_F(LinkTest, PredictsItsSoldiers) {
         {"C r -3 r", 1},
         {"C r ?x2 r", LinkManager::c_UnknownCount},
         {"C r x20 x20 x20 x20 x20 x20 x20 x20", Character::c_MostSoldiers},
-        {"C r r -1 x20 x20", Character::c_MostSoldiers},  // a squad taken away grows no more
+        {"C r +2 x20 x20", 3 * Character::c_MostSoldiers},  // the squads of a +n gate grow as far each
+        {"C r r -1 x20 x20", Character::c_MostSoldiers},    // a squad taken away grows no more
+        // After a ×n gate the counter takes n soldiers away, where the run takes n whole squads.
+        {"C r r x3 -2", 4},
+        {"C r x20 x20 -1", Character::c_MostSoldiers - 1},
     };
     for (const auto& [row, soldiers] : cases) {
         Begin({row});
