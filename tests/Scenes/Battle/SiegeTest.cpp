@@ -17,18 +17,30 @@ protected:
 
 }  // namespace
 
-TEST_F(SiegeTest, TheNearestFootSoldierIsTheTargetAndTheCastleComesLast) {
-    Begin({"C r"}, R"({"footSoldiers": [1, 1]})");
-    const auto guards = Scene::FindAll<Enemy_Soldier>();
+TEST_F(SiegeTest, TheNearestFootSoldierIsTheTargetDownToTheLastAndTheCastleComesAfter) {
     const auto targetFrom = [](Vec3 point) { return EnemyManager::Instance()->GetEnemyTarget(point); };
-    const Vec3 gate = Castle().Object().Position();
-    EXPECT_EQ(targetFrom(gate + c_Right * 0.1f), &guards[1]->Object());
-    EXPECT_EQ(targetFrom(gate - c_Right * 0.1f), &guards[0]->Object());
-
-    for (const auto& guard : guards) guard->GetHit();
-    EXPECT_EQ(targetFrom(c_Zero), &Castle().Object());
-    TopplePastTheGuards();
-    EXPECT_EQ(targetFrom(c_Zero)->Position(), gate);
+    for (const char* healths : {"[1]", "[1, 1]", "[1, 1, 1, 1, 1]"}) {
+        SCOPED_TRACE(healths);
+        Begin({"C r"}, fmt::format(R"({{"footSoldiers": {}}})", healths));
+        const Vec3 gate = Castle().Object().Position();
+        // Beside the castle's gate, nearer to it than to any guard, and nearer to one guard than to another.
+        const Vec3 beside = gate + c_Right * 0.13f - c_Forward * 0.07f;
+        auto standing = Scene::FindAll<Enemy_Soldier>();
+        while (!standing.empty()) {
+            SCOPED_TRACE(fmt::format("{} standing", standing.size()));
+            for (const auto& guard : standing)
+                EXPECT_EQ(targetFrom(guard->Object().Position() + c_Right * 0.1f), &guard->Object());
+            const auto nearest = std::ranges::min_element(standing, {}, [&](const Ref<Enemy_Soldier>& guard) {
+                return glm::distance(beside, guard->Object().Position());
+            });
+            EXPECT_EQ(targetFrom(beside), &(*nearest)->Object());
+            (*nearest)->GetHit();
+            standing.erase(nearest);
+        }
+        EXPECT_EQ(targetFrom(beside), &Castle().Object());
+        TopplePastTheGuards();
+        EXPECT_EQ(targetFrom(c_Zero)->Position(), gate);
+    }
 }
 
 TEST_F(SiegeTest, EverySoldierOfACrowdCostsExactlyOnePoint) {
