@@ -123,16 +123,6 @@ TEST_F(SiegeTest, TheFallenCastleBurstsAndItsPiecesShrinkAway) {
     EXPECT_FALSE(Scene::Find<CastleFracture>());
 }
 
-TEST_F(SiegeTest, AWinTakesAnArrowOutOfTheAir) {
-    Begin({"C r"});
-    Link("a1 b1");
-    ASSERT_TRUE(PlayUntil(IsArrowInFlight));
-    TopplePastTheGuards();
-    EXPECT_FALSE(Scene::Find<Arrow>());
-    Play(2);
-    EXPECT_EQ(Interface().GetHealth(), c_Health);
-}
-
 TEST_F(SiegeTest, AfterAWinAtAnyMomentOfAMoveNoArrowTakesAPoint) {
     for (const auto& [moment, hasCome] : MomentsOfAMove()) {
         SCOPED_TRACE(moment);
@@ -141,6 +131,7 @@ TEST_F(SiegeTest, AfterAWinAtAnyMomentOfAMoveNoArrowTakesAPoint) {
         ASSERT_TRUE(PlayUntil(hasCome));
         TopplePastTheGuards();
         ASSERT_EQ(Game().GetGameState(), State::Win);
+        EXPECT_FALSE(Scene::Find<Arrow>()) << "an arrow is taken out of the air at once";
         Play(6);
         EXPECT_EQ(Interface().GetHealth(), c_Health);
         EXPECT_FALSE(Scene::Find<Arrow>());
