@@ -188,3 +188,38 @@ TEST_F(SiegeTest, EveryFootSoldierShowsHisHealthOnABadgeClearOfTheOthers) {
         }
     }
 }
+
+TEST_F(SiegeTest, EveryBadgeShowsItsFootSoldiersHealthAfterHits) {
+    // The guards in the order that they stand in the level, each hit as often as his index is named; or a link
+    // whose soldiers all charge the one guard.
+    const struct {
+        const char* healths;
+        std::vector<size_t> hits;
+        const char* link;
+        const char* badges;
+    } cases[] = {
+        {"[3, 5, 2]", {0}, "", "2 5 2"},
+        {"[3, 5, 2]", {1, 1, 2, 1}, "", "3 2 1"},
+        {"[3, 5, 2]", {0, 2, 2, 0}, "", "1 5"},  // the fallen take their badges with them
+        {"[5]", {}, "a1 d1", "2"},
+    };
+    for (const auto& [healths, hits, link, badges] : cases) {
+        SCOPED_TRACE(fmt::format("{} to {}", healths, badges));
+        Begin({"C r r r"}, fmt::format(R"({{"footSoldiers": {}}})", healths));
+        const auto guards = Scene::FindAll<Enemy_Soldier>();
+        for (const size_t guard : hits) guards.at(guard)->GetHit();
+        if (*link) {
+            PlayMove(link);
+            ASSERT_TRUE(PlayUntil([] { return Soldiers() == 0; }, 10));
+        }
+        Frames();
+
+        std::vector<std::string> shown;
+        for (const auto& guard : Scene::FindAll<Enemy_Soldier>()) {
+            const auto tag = guard->Object().Get<HealthTag>();
+            ASSERT_TRUE(tag);
+            shown.push_back(tag->m_Label->GetText());
+        }
+        EXPECT_EQ(fmt::format("{}", fmt::join(shown, " ")), badges);
+    }
+}
