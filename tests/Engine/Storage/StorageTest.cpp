@@ -120,31 +120,58 @@ TEST_F(StorageTest, ALoneBackupIsTakenAndWrittenBack) {
     EXPECT_EQ(ReadWholeFile(File(".backup.damaged")), "{");
 }
 
-TEST_F(StorageTest, LeftoversNeverBlockASave) {
+TEST_F(StorageTest, DraftsOfAnyRunGoWhenTheNextTakesTheFolderAndNothingElseDoes) {
+    const std::pair<std::string, bool> names[] = {
+        {DraftPath(File()).filename(), true},  // this run's own
+        {DraftPath(File(".backup")).filename(), true},
+        {"Preferences.json.new-4194305", true},  // two other runs'
+        {"Preferences.json.new-77", true},
+        {"Preferences.json.new", true},  // older builds named every draft so
+        {"Preferences.json.backup.new", true},
+        {"Preferences.json.newer", false},
+        {"Preferences.json.new-", false},
+        {"Preferences.json.new-12a", false},
+        {"Preferences.json.new-4194305.damaged", false},
+    };
     SaveLives(1);
-    Restart();
-    // Ours, from a run that ended while it saved, today's and older builds' alike.
-    for (const char* name : {"Preferences.json.new", "Preferences.json.new-4194305", "Preferences.json.backup.new"})
-        ReplaceFile(m_DataFolder.Path() / name, "draft");
-    ReplaceFile(DraftPath(File()), "draft");
-    // And what is not a draft of ours.
-    for (const fs::path& path : {DraftPath(File(".backup")), File(".backup")}) {
-        fs::remove(path);
-        fs::create_directories(path / "inside");
-    }
-    m_Log.notes.clear();
-    SaveLives(2);
+    for (const auto& [name, isDraft] : names) ReplaceFile(m_DataFolder.Path() / name, "left");
     Restart();
 
-    EXPECT_EQ(Preferences::GetInt("lives"), 2);
-    EXPECT_EQ(ReadWholeFile(File(".backup")), ReadWholeFile(File()));
-    EXPECT_THAT(m_Log.notes, ElementsAre(HasSubstr("moved aside"), HasSubstr("moved aside")));
-    EXPECT_TRUE(fs::exists(File(".backup.damaged") / "inside"));
+    EXPECT_EQ(Preferences::GetInt("lives"), 1);
+    for (const auto& [name, isDraft] : names) EXPECT_NE(fs::exists(m_DataFolder.Path() / name), isDraft) << name;
+}
+
+TEST_F(StorageTest, WhatIsInTheWayOfASaveIsMovedAsideUnderAFreeNameEachTime) {
+    SaveLives(1);
+    Restart();
+    // What is not a plain file, where a draft or the backup is written; and a draft that a failed save of this run
+    // left, which goes without a word.
+    const fs::path inTheWay[] = {DraftPath(File(".backup")), File(".backup")};
+    for (const int time : {1, 2}) {
+        SCOPED_TRACE(time);
+        for (const fs::path& path : inTheWay) {
+            fs::remove(path);
+            fs::create_directories(path / fmt::format("inside {}", time));
+        }
+        ReplaceFile(DraftPath(File()), "draft");
+        m_Log.notes.clear();
+        SaveLives(time + 1);
+        Restart();
+
+        EXPECT_EQ(Preferences::GetInt("lives"), time + 1);
+        EXPECT_EQ(ReadWholeFile(File(".backup")), ReadWholeFile(File()));
+        EXPECT_THAT(m_Log.notes, ElementsAre(HasSubstr("moved aside"), HasSubstr("moved aside")));
+    }
     std::vector<std::string> left;
     for (const auto& entry : fs::directory_iterator(m_DataFolder.Path())) left.push_back(entry.path().filename());
     std::ranges::sort(left);
+    const std::string draft = inTheWay[0].filename().string();
     EXPECT_THAT(left, ElementsAre("Preferences.json", "Preferences.json.backup", "Preferences.json.backup.damaged",
-                                  DraftPath(File(".backup")).filename().string() + ".damaged"));
+                                  "Preferences.json.backup.damaged-2", draft + ".damaged", draft + ".damaged-2"));
+    for (const fs::path& path : inTheWay) {
+        EXPECT_TRUE(fs::exists(SpareName(path, 1) / "inside 1"));
+        EXPECT_TRUE(fs::exists(SpareName(path, 2) / "inside 2"));
+    }
 }
 
 TEST_F(StorageTest, WhatLoadsCanBeSaved) {
