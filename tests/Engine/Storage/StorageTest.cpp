@@ -1,4 +1,5 @@
 #include <csignal>
+#include <fstream>
 
 #include <sys/resource.h>
 
@@ -194,6 +195,76 @@ TEST_F(StorageTest, WhatLoadsCanBeSaved) {
     RestartWith(R"({"lives": {"type": "int", "value": 6}, "theirs": {"type": "list", "value": )" + longer + "}}");
     EXPECT_EQ(Preferences::GetInt("lives"), 5);
     EXPECT_THAT(m_Log.notes, ElementsAre(HasSubstr("too large to be saved again")));
+}
+
+TEST_F(StorageTest, AFileOfTheLargestSizeIsWrittenAndReadAndOneByteMoreIsNot) {
+    const fs::path path = m_DataFolder.Path() / "large";
+    for (const auto& [size, isTaken] : {std::pair{c_LargestFile, true}, {c_LargestFile + 1, false}}) {
+        SCOPED_TRACE(size);
+        ReplaceFile(path, "earlier");
+        const std::string content(size, 'x');
+        if (isTaken) {
+            ReplaceFile(path, content);
+        } else {
+            EXPECT_THAT([&] { ReplaceFile(path, content); },
+                        ThrowsMessage<std::runtime_error>(HasSubstr("far too large")));
+        }
+        EXPECT_EQ(ReadWholeFile(path).size(), isTaken ? size : 7);
+
+        // As another program might leave it.
+        fs::resize_file(path, size);
+        if (isTaken) {
+            EXPECT_EQ(ReadWholeFile(path).size(), size);
+        } else {
+            EXPECT_THAT([&] { ReadWholeFile(path); },
+                        ThrowsMessage<std::runtime_error>(HasSubstr("far too large")));
+        }
+    }
+}
+
+TEST_F(StorageTest, ASaveOfTheLargestSizeLoadsAndSavesAgainAndOneByteMoreDoesNot) {
+    // Written compactly, as a save that large is. "1e1" reads as 10.0, which is written a byte longer, so that the
+    // second is as large as the first but cannot be saved again.
+    const auto saveOf = [](uintmax_t size, std::string_view ten) {
+        Json entries = {{"lives", {{"type", "int"}, {"value", 4}}},
+                        {"ten", {{"type", "list"}, {"value", {10.0}}}},
+                        {"theirs", {{"type", "string"}, {"value", ""}}}};
+        const size_t bare = entries.dump().size() + 1 - (4 - ten.size());
+        entries["theirs"]["value"] = std::string(size - bare, 'x');
+        std::string text = entries.dump();
+        text.replace(text.find("10.0"), 4, ten);
+        return text + '\n';
+    };
+    const struct {
+        const char* name;
+        std::string text;
+        std::string reason;
+    } cases[] = {
+        {"the largest", saveOf(c_LargestFile, "10.0"), ""},
+        {"a byte more once written", saveOf(c_LargestFile, "1e1"), "too large to be saved again"},
+        {"a byte more", saveOf(c_LargestFile + 1, "10.0"), "far too large"},
+    };
+    for (const auto& [name, text, reason] : cases) {
+        SCOPED_TRACE(name);
+        BackupWriter::Current().Finish();
+        ReplaceFile(File(".backup"), R"({"lives": {"type": "int", "value": 3}})");
+        // Not through ReplaceFile, which writes nothing that large.
+        std::ofstream(File(), std::ios::binary | std::ios::trunc) << text;
+        m_Log.notes.clear();
+        Restart();
+
+        if (!reason.empty()) {
+            EXPECT_EQ(Preferences::GetInt("lives"), 3) << "the last good save";
+            EXPECT_THAT(m_Log.notes, ElementsAre(HasSubstr(reason)));
+            continue;
+        }
+        EXPECT_EQ(Preferences::GetInt("lives"), 4);
+        EXPECT_THAT(m_Log.notes, IsEmpty());
+        SaveLives(5);
+        const std::string saved = ReadWholeFile(File());
+        EXPECT_EQ(saved.size(), c_LargestFile);
+        EXPECT_THAT(saved, testing::StartsWith(R"({"lives":{"type":"int","value":5},)"));
+    }
 }
 
 TEST_F(StorageTest, AFailingDiskFailsTheSaveLoudlyAndKeepsTheEarlierFile) {
