@@ -1,6 +1,8 @@
 #include <csignal>
 #include <cstring>
 
+#include <SDL.h>
+
 #include "Engine/Scene/Scene.h"
 #include "Engine/Storage/TemporaryFolder.h"
 #include "Platform/Host.h"
@@ -8,10 +10,18 @@
 
 namespace {
 
-// Raises a signal on its third frame, and counts how often the game loses focus, which is when it saves.
+// Raises a signal on its third frame, and counts how often the game loses focus, which is when it saves. A run that
+// the signal leaves going is closed as its window would be, so that the test fails instead of waiting for ever.
 struct SignalRaiser : Component {
+    static constexpr int c_FramesToQuit = 300;
+
     void OnFrame() override {
         if (++frames == 3) std::raise(toRaise);
+        if (frames == 3 + c_FramesToQuit) {
+            ADD_FAILURE() << "the run went on after the signal";
+            SDL_Event close{.type = SDL_QUIT};
+            SDL_PushEvent(&close);
+        }
     }
     void OnFocusChanged(bool hasFocus) override { *focusLosses += hasFocus ? 0 : 1; }
 
