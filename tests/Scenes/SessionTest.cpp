@@ -526,7 +526,8 @@ TEST_F(SessionTest, ReportsFollowStartFailReviveRetryAndWin) {
     Open({{.level = Second}});
     Lose();
     TapButton("ReviveButton");
-    while (Interface().GetHealth() > 1) Interface().LooseHealth();
+    for (int blow = 0; blow < 10 && Interface().GetHealth() > 1; ++blow) Interface().LooseHealth();
+    ASSERT_EQ(Interface().GetHealth(), 1);
     Play(1);
     Lose();
     TapButton("RetryButton");
