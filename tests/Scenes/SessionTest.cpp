@@ -435,6 +435,28 @@ TEST_F(SessionTest, AGameThatCannotSaveFromTheStartSaysSoOnceTheLoadingIsOver) {
     EXPECT_THAT(TakeErrors(), testing::Each(HasSubstr("could not be saved")));
 }
 
+TEST_F(SessionTest, ASaveThatCannotBeReadIsLeftAsItIsAndTheGameSaysSo) {
+    Open({{.level = AfterBoss}});
+    Win();
+    TapButton("NextButton");
+    m_Runtime.reset();
+    const std::filesystem::path file = m_DataFolder.Path() / "GameData.es3";
+    const std::string saved = ReadWholeFile(file);
+    {
+        const FaultyDisk noAccess(FaultyDisk::Fault::Unopenable, EACCES, "GameData.es3");
+        Restart();
+        OpenScene(SceneKind::Battle);
+        WaitForText("Progress can't be saved: its file can't be read");
+        Win();
+        TapButton("NextButton");
+        Play(c_Settle);
+        m_Runtime.reset();
+    }
+    EXPECT_EQ(ReadWholeFile(file), saved);
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged"));
+    EXPECT_EQ(Saved().level, BeforeHard);
+}
+
 TEST_F(SessionTest, ALevelThatCannotBeLoadedIsLoggedAndLeadsToTheMenu) {
     Open({{.level = AfterHard}});
     Win();

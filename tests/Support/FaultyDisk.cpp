@@ -7,10 +7,29 @@
 FaultyDisk::FaultyDisk(Fault fault, std::string namePart, std::chrono::milliseconds wait)
     : m_Fault(fault), m_NamePart(std::move(namePart)), m_Wait(wait) {}
 
+FaultyDisk::FaultyDisk(Fault fault, int error, std::string namePart)
+    : m_Fault(fault), m_NamePart(std::move(namePart)), m_Wait(0), m_Error(error) {}
+
+bool FaultyDisk::AffectsName(const std::filesystem::path& path) const {
+    return path.filename().string().find(m_NamePart) != std::string::npos;
+}
+
 bool FaultyDisk::Affects(int file) const {
     std::error_code error;
     const auto path = std::filesystem::read_symlink(fmt::format("/proc/self/fd/{}", file), error);
-    return !error && path.filename().string().find(m_NamePart) != std::string::npos;
+    return !error && AffectsName(path);
+}
+
+int FaultyDisk::Open(const char* path, int flags, mode_t mode) {
+    if (m_Fault != Fault::Unopenable || !AffectsName(path)) return Disk::Open(path, flags, mode);
+    errno = m_Error;
+    return -1;
+}
+
+ssize_t FaultyDisk::Read(int file, void* buffer, size_t size) {
+    if (m_Fault != Fault::Unreadable || !Affects(file)) return Disk::Read(file, buffer, size);
+    errno = m_Error;
+    return -1;
 }
 
 ssize_t FaultyDisk::Write(int file, std::string_view content) {
@@ -20,7 +39,9 @@ ssize_t FaultyDisk::Write(int file, std::string_view content) {
         case Fault::StoresLess:
             return Disk::Write(file, content.substr(0, content.size() / 2)) < 0 ? -1 : std::ssize(content);
         case Fault::Slow: std::this_thread::sleep_for(m_Wait); break;
-        case Fault::FailingFlush: break;
+        case Fault::FailingFlush:
+        case Fault::Unopenable:
+        case Fault::Unreadable: break;
     }
     return Disk::Write(file, content);
 }

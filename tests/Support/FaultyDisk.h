@@ -1,7 +1,9 @@
 // A disk that fails in one way, for the files whose names hold a given part, for as long as it lives.
 #pragma once
 
+#include <cerrno>
 #include <chrono>
+#include <filesystem>
 #include <string>
 
 #include "Engine/Storage/Files.h"
@@ -13,19 +15,26 @@ public:
         FailingFlush,  // the flush to the disk fails
         StoresLess,    // a write reports all of it written, but half is stored
         Slow,          // a write waits a while first, then goes ahead
+        Unopenable,    // opening fails with the error given
+        Unreadable,    // a file opens, but reading it fails with the error given
     };
 
     explicit FaultyDisk(Fault fault, std::string namePart = {},
                         std::chrono::milliseconds wait = std::chrono::milliseconds(300));
+    FaultyDisk(Fault fault, int error, std::string namePart = {});
 
+    int Open(const char* path, int flags, mode_t mode) override;
+    ssize_t Read(int file, void* buffer, size_t size) override;
     ssize_t Write(int file, std::string_view content) override;
     int Fsync(int file) override;
 
 private:
     bool Affects(int file) const;
+    bool AffectsName(const std::filesystem::path& path) const;
 
     Fault m_Fault;
     std::string m_NamePart;
     std::chrono::milliseconds m_Wait;
+    int m_Error = EIO;
     DiskStandIn m_StandIn{*this};
 };

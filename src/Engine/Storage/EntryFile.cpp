@@ -1,6 +1,9 @@
 #include "Engine/Storage/EntryFile.h"
 
+#include <cerrno>
+#include <set>
 #include <stdexcept>
+#include <system_error>
 
 #include "Engine/Runtime.h"
 #include "Engine/Scene/Log.h"
@@ -32,12 +35,31 @@ std::string ToText(const Json& json, int indent = -1) {
 
 EntryFile::Reading Unreadable(std::string reason) { return {.damage = std::move(reason), .isReadable = false}; }
 
+// No access, an I/O error or no descriptor left say nothing of the file. A link that leads nowhere, or round in
+// circles, or to a device that is not there, is what is wrong with it.
+bool IsTheFilesFault(const std::system_error& error) {
+    const int number = error.code().value();
+    return number == ENOENT || number == ELOOP || number == ENXIO || number == ENODEV;
+}
+
 EntryFile::Reading Read(const fs::path& path, const EntryFile::Check& check) {
     try {
         return EntryFile::Parse(ReadWholeFile(path), check);
+    } catch (const std::system_error& error) {
+        if (!IsTheFilesFault(error)) return {.entries = Json::object(), .failure = error.what()};
+        return Unreadable(error.what());
     } catch (const std::runtime_error& error) {
         return Unreadable(error.what());
     }
+}
+
+// The files of this run that could not be read: what the game holds of them is not what the player saved.
+struct LeftAlone {
+    std::set<fs::path> paths;
+};
+
+bool IsLeftAlone(const fs::path& path) {
+    return Runtime::Exists() && Runtime::System<LeftAlone>().paths.contains(path);
 }
 
 // A file read outside a run, as a test reads one, is only read.
@@ -88,11 +110,16 @@ EntryFile::Reading EntryFile::Parse(std::string_view text, const Check& check) {
 EntryFile::EntryFile(fs::path path, const Check& check) : m_Path(std::move(path)) {
     // Whose the folder is, is settled before anything in it is read.
     IsOwned();
+    if (IsLeftAlone(m_Path)) return;
     if (!IsAnythingAt(m_Path)) {
         TakeLoneBackup(check);
         return;
     }
     const Reading reading = Read(m_Path, check);
+    if (!reading.failure.empty()) {
+        LeaveAlone(m_Path, reading.failure);
+        return;
+    }
     m_Entries = reading.entries;
     if (!reading.damage.empty()) Recover(reading, check);
 }
@@ -102,6 +129,7 @@ void EntryFile::TakeLoneBackup(const Check& check) {
     FinishBackup();
     if (!IsAnythingAt(BackupPath())) return;
     const Reading backup = Read(BackupPath(), check);
+    if (!backup.failure.empty()) return LeaveAlone(BackupPath(), backup.failure);
     m_Entries = backup.entries;
     if (!IsOwned()) return;
     if (backup.damage.empty()) {
@@ -115,10 +143,11 @@ void EntryFile::TakeLoneBackup(const Check& check) {
 
 void EntryFile::Recover(const Reading& damaged, const Check& check) {
     FinishBackup();
-    const Json backup = Read(BackupPath(), check).entries;
-    if (!damaged.isReadable) m_Entries = backup;
+    const Reading backup = Read(BackupPath(), check);
+    if (!backup.failure.empty()) return LeaveAlone(BackupPath(), backup.failure);
+    if (!damaged.isReadable) m_Entries = backup.entries;
     for (const std::string& key : damaged.refusedKeys) {
-        if (backup.contains(key)) m_Entries[key] = backup[key];
+        if (backup.entries.contains(key)) m_Entries[key] = backup.entries[key];
     }
     // The folder's owner will mend it.
     if (!IsOwned()) return;
@@ -126,6 +155,16 @@ void EntryFile::Recover(const Reading& damaged, const Check& check) {
     Log::Warning("{} is damaged ({}); {}, and {} takes the place of what was lost", m_Path.filename().string(),
                  damaged.damage, KeepAside(m_Path), usesBackup ? "the last good save" : "the default");
     Guarded("Storage", [this] { Save(); });
+}
+
+// What the game holds in memory is not what the player saved, so nothing is written over the file, nor its backup,
+// until a later run can read them.
+void EntryFile::LeaveAlone(const fs::path& unread, std::string_view reason) const {
+    if (!Runtime::Exists()) return;
+    Runtime::System<LeftAlone>().paths.insert(m_Path);
+    Log::Warning("{} can't be read ({}); it is left as it is, and nothing is saved to {} in this run",
+                 unread.filename().string(), reason, m_Path.filename().string());
+    SaveTroubles::Current().Report(SaveTrouble::FileUnreadable);
 }
 
 fs::path EntryFile::BackupPath() const { return fs::path(m_Path).concat(".backup"); }
@@ -140,7 +179,7 @@ void EntryFile::Set(std::string_view key, std::string_view type, Json value) {
 }
 
 void EntryFile::Save() const {
-    if (!IsOwned()) return;
+    if (!IsOwned() || IsLeftAlone(m_Path)) return;
     std::string text = ToText(m_Entries, 2) + '\n';
     // Entries that are not ours can be large, and are then written as compactly as they were read.
     if (text.size() > c_LargestFile) text = ToText(m_Entries) + '\n';

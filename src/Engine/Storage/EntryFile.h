@@ -24,6 +24,9 @@ public:
         std::string damage;
         bool isReadable = true;
         std::vector<std::string> refusedKeys;
+        // Why the system could not open or read the file just now, which says nothing of what it holds; nothing
+        // else is set then.
+        std::string failure;
     };
 
     // Takes any text without throwing.
@@ -31,7 +34,8 @@ public:
 
     // Reads the file, if there is one. A damaged file is kept under another name and logged. Whatever was damaged,
     // the whole or single entries, is taken from the backup, or else left out. A missing file is taken from the
-    // backup and written back, with a warning.
+    // backup and written back, with a warning. A file, or a backup that is needed, which cannot be read just now is
+    // left as it is, and nothing is saved to it in this run.
     EntryFile(std::filesystem::path path, const Check& check);
 
     bool IsEmpty() const { return m_Entries.empty(); }
@@ -43,11 +47,12 @@ public:
 
     // Throws std::runtime_error with the file's name and the reason, and leaves the earlier file, when it cannot;
     // the trouble is reported to SaveTroubles first. Writes nothing, and says nothing, where another run owns the
-    // folder.
+    // folder or where the file could not be read in this run.
     void Save() const;
 
 private:
     void TakeLoneBackup(const Check& check);
+    void LeaveAlone(const std::filesystem::path& unread, std::string_view reason) const;
     void Recover(const Reading& damaged, const Check& check);
     std::filesystem::path BackupPath() const;
 

@@ -22,7 +22,8 @@ std::atomic<Disk*> s_Disk = &s_SystemDisk;
 
 class Descriptor {
 public:
-    Descriptor(const fs::path& path, int flags) : m_Number(open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
+    Descriptor(const fs::path& path, int flags)
+        : m_Number(Disk::Current().Open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
     ~Descriptor() {
         if (IsOpen()) close(m_Number);
     }
@@ -83,15 +84,16 @@ std::string ReadWholeFile(const fs::path& path) {
     // for a pipe to be written.
     const Descriptor file(path, O_RDONLY | O_NONBLOCK);
     struct stat status{};
-    if (!file.IsOpen() || fstat(file.Number(), &status) != 0 || !S_ISREG(status.st_mode))
-        throw std::runtime_error("not a plain file");
+    if (!file.IsOpen() || fstat(file.Number(), &status) != 0) ThrowSystemError();
+    if (!S_ISREG(status.st_mode)) throw std::runtime_error("not a plain file");
     const auto size = static_cast<uintmax_t>(status.st_size);
     if (size > c_LargestFile) throw std::runtime_error("far too large");
     std::string content(size, '\0');
     for (size_t done = 0; done < content.size();) {
-        const ssize_t count = read(file.Number(), content.data() + done, content.size() - done);
+        const ssize_t count = Disk::Current().Read(file.Number(), content.data() + done, content.size() - done);
         if (count < 0 && errno == EINTR) continue;
-        if (count <= 0) throw std::runtime_error("it cannot be read");
+        if (count < 0) ThrowSystemError();
+        if (count == 0) throw std::runtime_error("it grew shorter while it was read");
         done += static_cast<size_t>(count);
     }
     return content;
@@ -142,6 +144,10 @@ fs::path MoveAside(const fs::path& path) {
     fs::rename(path, spare);
     return spare;
 }
+
+int Disk::Open(const char* path, int flags, mode_t mode) { return open(path, flags, mode); }
+
+ssize_t Disk::Read(int file, void* buffer, size_t size) { return read(file, buffer, size); }
 
 ssize_t Disk::Write(int file, std::string_view content) { return write(file, content.data(), content.size()); }
 

@@ -11,7 +11,8 @@
 // The most that is read, and so the most that is written.
 inline constexpr uintmax_t c_LargestFile = 16 << 20;
 
-// Refuses what is not a plain file, or is far too large to be one of ours.
+// Refuses what is not a plain file, or is far too large to be one of ours. A file that the system cannot open or
+// read is refused with a std::system_error that holds the system's reason.
 std::string ReadWholeFile(const std::filesystem::path& path);
 
 // Writes beside the file, flushes to the disk, checks, then renames. Whatever fails, and whenever the process dies,
@@ -39,11 +40,12 @@ std::filesystem::path SpareName(const std::filesystem::path& path, int number);
 std::filesystem::path MoveAside(const std::filesystem::path& path);
 
 // What the file layer asks of the disk, with the meaning of the system's calls of those names. Tests put one that
-// fails in its place.
+// fails in its place. Any of them may be called from any thread.
 class Disk {
 public:
     virtual ~Disk() = default;
-    // Writes may come from any thread.
+    virtual int Open(const char* path, int flags, mode_t mode);
+    virtual ssize_t Read(int file, void* buffer, size_t size);
     virtual ssize_t Write(int file, std::string_view content);
     virtual int Fsync(int file);
 

@@ -7,7 +7,13 @@
 
 #include "Engine/Scene/Event.h"
 
-enum class SaveTrouble { DiskFull, FolderNotWritable, HeldByAnotherCopy, DiskFault };
+enum class SaveTrouble {
+    DiskFull,
+    FolderNotWritable,
+    HeldByAnotherCopy,
+    FileUnreadable,  // the save is there, but cannot be opened or read just now, so nothing is written over it
+    DiskFault,
+};
 
 // The trouble behind the exception of a failed save.
 SaveTrouble TroubleOf(const std::exception& error);

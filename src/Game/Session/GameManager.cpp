@@ -41,6 +41,7 @@ std::string_view ReasonOf(SaveTrouble trouble) {
         case SaveTrouble::DiskFull: return "the disk is full";
         case SaveTrouble::FolderNotWritable: return "its folder is read-only";
         case SaveTrouble::HeldByAnotherCopy: return "the game is open in another window";
+        case SaveTrouble::FileUnreadable: return "its file can't be read";
         case SaveTrouble::DiskFault: break;
     }
     return "the disk refused it";

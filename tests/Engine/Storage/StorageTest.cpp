@@ -1,7 +1,10 @@
 #include <csignal>
+#include <cstring>
 #include <fstream>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "Engine/Storage/BackupWriter.h"
 #include "Engine/Storage/EntryFile.h"
@@ -12,6 +15,7 @@
 #include "Support/RuntimeTest.h"
 
 using namespace std::string_literals;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -37,6 +41,25 @@ protected:
         m_Log.notes.clear();
         Restart();
     }
+
+    // What is told to the player from now on in this run.
+    std::vector<SaveTrouble>& Told() {
+        m_Told.clear();
+        SaveTroubles::Current().TellFirst(&m_Listener, [this](SaveTrouble trouble) { m_Told.push_back(trouble); });
+        return m_Told;
+    }
+
+    std::vector<std::string> FolderNames() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(m_DataFolder.Path()))
+            names.push_back(entry.path().filename());
+        std::ranges::sort(names);
+        return names;
+    }
+
+private:
+    const Referable m_Listener;
+    std::vector<SaveTrouble> m_Told;
 };
 
 TEST_F(StorageTest, PreferencesKeepWhatWasSavedAndOnlyThat) {
@@ -172,6 +195,66 @@ TEST_F(StorageTest, WhatIsInTheWayOfASaveIsMovedAsideUnderAFreeNameEachTime) {
     for (const fs::path& path : inTheWay) {
         EXPECT_TRUE(fs::exists(SpareName(path, 1) / "inside 1"));
         EXPECT_TRUE(fs::exists(SpareName(path, 2) / "inside 2"));
+    }
+}
+
+TEST_F(StorageTest, AFileThatCannotBeReadJustNowIsLeftAsItIs) {
+    // The game then holds nothing of what the player saved, so nothing may be written over it in that run.
+    enum { Sound, Missing, Damaged };
+    const struct {
+        const char* name;
+        Fault fault;
+        int error;
+        const char* namePart;
+        int file;
+    } cases[] = {
+        {"no access", Fault::Unopenable, EACCES, "Preferences.json", Sound},
+        {"no descriptor left", Fault::Unopenable, EMFILE, "Preferences.json", Sound},
+        {"an I/O error", Fault::Unreadable, EIO, "Preferences.json", Sound},
+        {"the backup of a missing file", Fault::Unopenable, EIO, ".backup", Missing},
+        {"the backup of a damaged file", Fault::Unreadable, EACCES, ".backup", Damaged},
+        // Only where the test runs unprivileged, since the mode does not hold back a superuser.
+        {"mode 000", Fault::Unopenable, EACCES, nullptr, Sound},
+    };
+    for (const auto& [name, fault, error, namePart, file] : cases) {
+        SCOPED_TRACE(name);
+        if (!namePart && geteuid() == 0) continue;
+        m_Runtime.reset();
+        for (const std::string& left : FolderNames()) fs::remove_all(m_DataFolder.Path() / left);
+        Restart();
+        SaveLives(3);
+        Restart();
+        if (file == Missing) fs::remove(File());
+        if (file == Damaged) ReplaceFile(File(), "{");
+        const std::vector<std::string> before = FolderNames();
+        const std::string backup = ReadWholeFile(File(".backup"));
+        const std::string content = file == Missing ? "" : ReadWholeFile(File());
+        {
+            std::optional<FaultyDisk> disk;
+            if (namePart) {
+                disk.emplace(fault, error, namePart);
+            } else {
+                fs::permissions(File(), fs::perms::none);
+            }
+            m_Log.notes.clear();
+            Restart();
+            const auto& told = Told();
+            EXPECT_FALSE(Preferences::HasKey("lives"));
+            SaveLives(4);
+            EXPECT_THAT(told, ElementsAre(SaveTrouble::FileUnreadable));
+            EXPECT_THAT(m_Log.notes, ElementsAre(AllOf(HasSubstr("can't be read"), HasSubstr(std::strerror(error)),
+                                                       HasSubstr("nothing is saved"))));
+            // A quit saves too.
+            m_Runtime.reset();
+            if (!namePart) fs::permissions(File(), fs::perms::owner_read | fs::perms::owner_write);
+        }
+        EXPECT_EQ(FolderNames(), before);
+        EXPECT_EQ(ReadWholeFile(File(".backup")), backup);
+        if (file != Missing) EXPECT_EQ(ReadWholeFile(File()), content);
+
+        // Once it can be read, the game goes on from it.
+        Restart();
+        EXPECT_EQ(Preferences::GetInt("lives"), 3);
     }
 }
 
