@@ -457,6 +457,19 @@ TEST_F(SessionTest, ASaveThatCannotBeReadIsLeftAsItIsAndTheGameSaysSo) {
     EXPECT_EQ(Saved().level, BeforeHard);
 }
 
+TEST_F(SessionTest, ADamagedSaveThatNoBackupRestoresIsToldOnce) {
+    m_Runtime.reset();
+    ReplaceFile(m_DataFolder.Path() / "GameData.es3", R"({"level": {"type": "int", "value": NaN}})");
+    const std::string told = "Saved progress was damaged and couldn't be restored";
+    Restart();
+    OpenScene(SceneKind::Battle);
+    WaitForText(told);
+    EXPECT_TRUE(std::filesystem::exists(m_DataFolder.Path() / "GameData.es3.damaged"));
+    Restart();
+    OpenScene(SceneKind::Battle);
+    EXPECT_FALSE(PlayUntil([&] { return OnScreen::Shows(told); }, 2 * c_Settle));
+}
+
 TEST_F(SessionTest, ALevelThatCannotBeLoadedIsLoggedAndLeadsToTheMenu) {
     Open({{.level = AfterHard}});
     Win();

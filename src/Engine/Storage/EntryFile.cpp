@@ -137,23 +137,31 @@ void EntryFile::TakeLoneBackup(const Check& check) {
     } else {
         Log::Warning("{} is missing, and its backup is damaged ({}); {}", m_Path.filename().string(), backup.damage,
                      KeepAside(BackupPath()));
+        SaveTroubles::Current().Report(SaveTrouble::ProgressLost);
     }
-    if (!IsEmpty()) Guarded("Storage", [this] { Save(); });
+    // A damaged backup is mended too, so that it is told of once.
+    if (!IsEmpty() || !backup.damage.empty()) Guarded("Storage", [this] { Save(); });
 }
 
 void EntryFile::Recover(const Reading& damaged, const Check& check) {
     FinishBackup();
     const Reading backup = Read(BackupPath(), check);
     if (!backup.failure.empty()) return LeaveAlone(BackupPath(), backup.failure);
+    bool isRestored = damaged.isReadable || backup.damage.empty();
     if (!damaged.isReadable) m_Entries = backup.entries;
     for (const std::string& key : damaged.refusedKeys) {
-        if (backup.entries.contains(key)) m_Entries[key] = backup.entries[key];
+        if (backup.entries.contains(key)) {
+            m_Entries[key] = backup.entries[key];
+        } else {
+            isRestored = false;
+        }
     }
     // The folder's owner will mend it.
     if (!IsOwned()) return;
     const bool usesBackup = m_Entries.size() > damaged.entries.size();
     Log::Warning("{} is damaged ({}); {}, and {} takes the place of what was lost", m_Path.filename().string(),
                  damaged.damage, KeepAside(m_Path), usesBackup ? "the last good save" : "the default");
+    if (!isRestored) SaveTroubles::Current().Report(SaveTrouble::ProgressLost);
     Guarded("Storage", [this] { Save(); });
 }
 

@@ -33,9 +33,9 @@ public:
     static Reading Parse(std::string_view text, const Check& check);
 
     // Reads the file, if there is one. A damaged file is kept under another name and logged. Whatever was damaged,
-    // the whole or single entries, is taken from the backup, or else left out. A missing file is taken from the
-    // backup and written back, with a warning. A file, or a backup that is needed, which cannot be read just now is
-    // left as it is, and nothing is saved to it in this run.
+    // the whole or single entries, is taken from the backup, or else left out, and the player is told of what no
+    // backup had. A missing file is taken from the backup and written back, with a warning. A file, or a backup
+    // that is needed, which cannot be read just now is left as it is, and nothing is saved to it in this run.
     EntryFile(std::filesystem::path path, const Check& check);
 
     bool IsEmpty() const { return m_Entries.empty(); }

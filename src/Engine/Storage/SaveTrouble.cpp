@@ -23,21 +23,24 @@ SaveTrouble TroubleOf(const std::exception& error) {
 
 SaveTroubles& SaveTroubles::Current() { return Runtime::System<SaveTroubles>(); }
 
+SaveTroubles::Told& SaveTroubles::OfItsKind(SaveTrouble trouble) {
+    return trouble == SaveTrouble::ProgressLost ? m_Loss : m_Saving;
+}
+
 void SaveTroubles::Report(SaveTrouble trouble) {
-    if (m_First) return;
-    m_First = trouble;
+    Told& told = OfItsKind(trouble);
+    if (told.trouble) return;
+    told.trouble = trouble;
     m_Reported.Raise(trouble);
 }
 
 void SaveTroubles::TellFirst(const Referable* owner, const std::function<void(SaveTrouble)>& tell) {
-    if (m_First) {
-        Tell(tell);
-    } else {
-        m_Reported.Subscribe(owner, [this, tell](SaveTrouble) { Tell(tell); });
-    }
+    Tell(tell);
+    m_Reported.Subscribe(owner, [this, tell](SaveTrouble) { Tell(tell); });
 }
 
 void SaveTroubles::Tell(const std::function<void(SaveTrouble)>& tell) {
-    if (std::exchange(m_IsTold, true)) return;
-    tell(*m_First);
+    for (Told* told : {&m_Loss, &m_Saving}) {
+        if (told->trouble && !std::exchange(told->isTold, true)) tell(*told->trouble);
+    }
 }

@@ -42,7 +42,8 @@ std::string_view ReasonOf(SaveTrouble trouble) {
         case SaveTrouble::FolderNotWritable: return "its folder is read-only";
         case SaveTrouble::HeldByAnotherCopy: return "the game is open in another window";
         case SaveTrouble::FileUnreadable: return "its file can't be read";
-        case SaveTrouble::DiskFault: break;
+        case SaveTrouble::DiskFault:
+        case SaveTrouble::ProgressLost: break;
     }
     return "the disk refused it";
 }
@@ -52,7 +53,9 @@ constexpr float c_SentenceDuration = 5;
 
 // Once a run; the log has each failure.
 void TellOfSaveTrouble(SaveTrouble trouble) {
-    InGameMessageManager::ShowMessage(fmt::format("Progress can't be saved: {}", ReasonOf(trouble)),
+    InGameMessageManager::ShowMessage(trouble == SaveTrouble::ProgressLost
+                                          ? std::string("Saved progress was damaged and couldn't be restored")
+                                          : fmt::format("Progress can't be saved: {}", ReasonOf(trouble)),
                                       c_SentenceDuration);
 }
 

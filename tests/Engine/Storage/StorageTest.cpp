@@ -258,6 +258,38 @@ TEST_F(StorageTest, AFileThatCannotBeReadJustNowIsLeftAsItIs) {
     }
 }
 
+TEST_F(StorageTest, DamageThatNoBackupRestoresIsToldOnce) {
+    const struct {
+        const char* name;
+        std::optional<std::string> file;
+        std::optional<std::string> backup;
+        bool isTold;
+    } cases[] = {
+        {"a save holding NaN, with no backup", R"({"lives": {"type": "int", "value": NaN}})", {}, true},
+        {"a wrong entry that the backup lacks", R"({"lives": {"type": "int", "value": 1.5}})", "{}", true},
+        {"a missing file, with its backup damaged", {}, "{", true},
+        {"damage that the backup mends", "{", R"({"lives": {"type": "int", "value": 2}})", false},
+    };
+    for (const auto& [name, file, backup, isTold] : cases) {
+        SCOPED_TRACE(name);
+        m_Runtime.reset();
+        for (const std::string& left : FolderNames()) fs::remove_all(m_DataFolder.Path() / left);
+        if (file) ReplaceFile(File(), *file);
+        if (backup) ReplaceFile(File(".backup"), *backup);
+        Restart();
+        const auto& told = Told();
+        (void)Preferences::GetInt("lives");
+        EXPECT_EQ(told, isTold ? std::vector{SaveTrouble::ProgressLost} : std::vector<SaveTrouble>());
+
+        // The damage is kept aside, and the next run finds a sound file.
+        EXPECT_TRUE(IsAnythingAt(file ? File(".damaged") : File(".backup.damaged")));
+        Restart();
+        const auto& toldLater = Told();
+        (void)Preferences::GetInt("lives");
+        EXPECT_THAT(toldLater, IsEmpty());
+    }
+}
+
 TEST_F(StorageTest, WhatLoadsCanBeSaved) {
     SaveLives(3);
     // Nested deep, a list of noughts takes 16 times the room when written out line by line.
