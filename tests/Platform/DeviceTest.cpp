@@ -32,7 +32,7 @@ TEST(DeviceTest, ADataFolderThatCannotBeMadeIsNamedAndPlayedInWithoutSaving) {
     EXPECT_EQ(Preferences::GetInt("lives", 5), 5);
     Preferences::SetInt("lives", 4);
     EXPECT_THROW(Preferences::Save(), std::runtime_error);
-    EXPECT_THAT(told, ElementsAre(SaveTrouble::FolderNotWritable));
+    EXPECT_THAT(told, ElementsAre(SaveTrouble::FileInFolderPlace));
 }
 
 }  // namespace

@@ -90,8 +90,8 @@ TYPED_TEST(BadDiskTest, ADamagedFileCostsNoProgressAndIsKeptOnce) {
     // A folder cannot have a second name, as no file can on some phones, so it is moved away instead.
     for (const bool isFolder : {false, true}) {
         const fs::path file = this->LeaveASave();
+        const std::string kept = file.string() + (isFolder ? ".folder" : ".damaged");
         fs::remove(file);
-        fs::remove(file.string() + ".damaged");
         ReplaceFile(isFolder ? file / "inside" : file, "garbage");
         {
             const TypeParam trouble(file.parent_path());
@@ -102,8 +102,8 @@ TYPED_TEST(BadDiskTest, ADamagedFileCostsNoProgressAndIsKeptOnce) {
 
         this->Open();
         EXPECT_EQ(this->Saved().softCurrency, 77) << isFolder;
-        EXPECT_TRUE(fs::exists(file.string() + ".damaged"));
-        EXPECT_FALSE(fs::exists(file.string() + ".damaged-2"));
+        EXPECT_TRUE(fs::exists(kept));
+        EXPECT_FALSE(fs::exists(kept + "-2"));
     }
 }
 

@@ -73,11 +73,9 @@ void FinishBackup() {
 // A second name for the same file needs no room on the disk, and leaves no moment without a file under the first.
 std::string KeepAside(const fs::path& path) {
     std::error_code error;
-    fs::path kept = SpareName(path, 1);
-    for (int number = 2; IsAnythingAt(kept); kept = SpareName(path, number++)) {
-        // On a full disk the damage stays, and every save meets it again.
-        if (fs::equivalent(path, kept, error)) return "it is kept as " + kept.filename().string();
-    }
+    const fs::path kept = SpareName(path, [&](const fs::path& name) { return fs::equivalent(path, name, error); });
+    // On a full disk the damage stays, and every save meets it again.
+    if (IsAnythingAt(kept)) return "it is kept as " + kept.filename().string();
     fs::create_hard_link(path, kept, error);
     if (error) fs::rename(path, kept, error);
     return error ? "it could not be kept: " + error.message() : "it is kept as " + kept.filename().string();

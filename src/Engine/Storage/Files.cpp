@@ -70,6 +70,22 @@ void ClearTheWay(const fs::path& draft, const fs::path& path) {
     if (fs::is_directory(fs::symlink_status(path))) MoveOutOfTheWay(path);
 }
 
+// The system tells a file on the way to a folder as "not a directory", or as "file exists", without naming it.
+void MakeFolder(const fs::path& folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (!error) return;
+    for (fs::path on = folder; on.has_relative_path(); on = on.parent_path()) {
+        if (!IsAnythingAt(on)) continue;
+        if (!fs::is_directory(on)) {
+            throw std::system_error(ENOTDIR, std::generic_category(),
+                                    fmt::format("{} is a file, where a folder should be", on.string()));
+        }
+        break;
+    }
+    throw fs::filesystem_error("cannot create directories", folder, error);
+}
+
 void WriteNewFile(const fs::path& path, std::string_view content) {
     // Made afresh, so that a link left in its place is not written through.
     const Descriptor file(path, O_WRONLY | O_CREAT | O_EXCL);
@@ -103,7 +119,7 @@ void ReplaceFile(const fs::path& path, std::string_view content) {
     if (content.size() > c_LargestFile) throw std::runtime_error("far too large");
     const fs::path draft = DraftPath(path);
     try {
-        fs::create_directories(path.parent_path());
+        MakeFolder(path.parent_path());
         ClearTheWay(draft, path);
         WriteNewFile(draft, content);
         fs::rename(draft, path);
@@ -134,13 +150,21 @@ bool IsAnythingAt(const fs::path& path) {
     return fs::exists(fs::symlink_status(path, ignored));
 }
 
-fs::path SpareName(const fs::path& path, int number) {
-    return fs::path(path).concat(number == 1 ? ".damaged" : fmt::format(".damaged-{}", number));
+fs::path SpareName(const fs::path& path, const std::function<bool(const fs::path&)>& isKeptThere) {
+    std::error_code ignored;
+    const fs::file_status status = fs::symlink_status(path, ignored);
+    const std::string_view kind = fs::is_directory(status)                                ? "folder"
+                                  : fs::is_regular_file(status) || fs::is_symlink(status) ? "damaged"
+                                                                                          : "not-a-file";
+    for (int number = 1;; ++number) {
+        fs::path name =
+            fs::path(path).concat(number == 1 ? fmt::format(".{}", kind) : fmt::format(".{}-{}", kind, number));
+        if (!IsAnythingAt(name) || (isKeptThere && isKeptThere(name))) return name;
+    }
 }
 
 fs::path MoveAside(const fs::path& path) {
-    fs::path spare = SpareName(path, 1);
-    for (int number = 2; IsAnythingAt(spare); ++number) spare = SpareName(path, number);
+    const fs::path spare = SpareName(path);
     fs::rename(path, spare);
     return spare;
 }

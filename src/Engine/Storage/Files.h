@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -17,7 +18,8 @@ std::string ReadWholeFile(const std::filesystem::path& path);
 
 // Writes beside the file, flushes to the disk, checks, then renames. Whatever fails, and whenever the process dies,
 // the file holds either its earlier content or the new. Content that could not be read again is refused. A folder
-// in the file's place is moved aside first, with a warning.
+// in the file's place is moved aside first, with a warning. A file in the place of a folder on the way is refused
+// with ENOTDIR, naming it.
 void ReplaceFile(const std::filesystem::path& path, std::string_view content);
 
 // Where this process writes the file before the rename: a name of its own, so that two processes never write or
@@ -34,9 +36,12 @@ void FlushFolder(const std::filesystem::path& folder);
 // Whether anything is at the path, a link that leads nowhere included.
 bool IsAnythingAt(const std::filesystem::path& path);
 
-// "<path>.damaged", then "<path>.damaged-2" and on: the names under which a file is kept aside.
-std::filesystem::path SpareName(const std::filesystem::path& path, int number);
-// Renames whatever is at `path` to its first free spare name, which it returns.
+// A name to keep what is at the path under: the first of "<path>.<kind>", "<path>.<kind>-2" and on under which
+// nothing is, or which `isKeptThere` (when given) says holds it already. The kind says what it is: "damaged" for a
+// file (or a link), "folder" for a folder, and "not-a-file" for anything else.
+std::filesystem::path SpareName(const std::filesystem::path& path,
+                                const std::function<bool(const std::filesystem::path&)>& isKeptThere = {});
+// Renames whatever is at `path` to its spare name, which it returns.
 std::filesystem::path MoveAside(const std::filesystem::path& path);
 
 // What the file layer asks of the disk, with the meaning of the system's calls of those names. Tests put one that

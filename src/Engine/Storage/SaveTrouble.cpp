@@ -15,8 +15,10 @@ SaveTrouble TroubleOf(const std::exception& error) {
         case EROFS:
         case EACCES:
         case EPERM:
-        case ENOTDIR:
         case ENOENT: return SaveTrouble::FolderNotWritable;
+        // What makes a folder finds a file in its place.
+        case ENOTDIR:
+        case EEXIST: return SaveTrouble::FileInFolderPlace;
         default: return SaveTrouble::DiskFault;
     }
 }

@@ -10,6 +10,7 @@
 enum class SaveTrouble {
     DiskFull,
     FolderNotWritable,
+    FileInFolderPlace,
     HeldByAnotherCopy,
     FileUnreadable,  // the save is there, but cannot be opened or read just now, so nothing is written over it
     DiskFault,

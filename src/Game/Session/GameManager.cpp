@@ -40,6 +40,7 @@ std::string_view ReasonOf(SaveTrouble trouble) {
     switch (trouble) {
         case SaveTrouble::DiskFull: return "the disk is full";
         case SaveTrouble::FolderNotWritable: return "its folder is read-only";
+        case SaveTrouble::FileInFolderPlace: return "a file is where its folder should be";
         case SaveTrouble::HeldByAnotherCopy: return "the game is open in another window";
         case SaveTrouble::FileUnreadable: return "its file can't be read";
         case SaveTrouble::DiskFault:

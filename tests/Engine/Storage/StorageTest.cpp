@@ -119,7 +119,7 @@ TEST_F(StorageTest, AFolderInTheFilesPlaceIsMovedAside) {
     Restart();
 
     EXPECT_EQ(Preferences::GetInt("lives"), 2);
-    EXPECT_TRUE(fs::exists(File(".damaged") / "inside"));
+    EXPECT_TRUE(fs::exists(File(".folder") / "inside"));
 }
 
 TEST_F(StorageTest, ALoneBackupIsTakenAndWrittenBack) {
@@ -190,11 +190,11 @@ TEST_F(StorageTest, WhatIsInTheWayOfASaveIsMovedAsideUnderAFreeNameEachTime) {
     for (const auto& entry : fs::directory_iterator(m_DataFolder.Path())) left.push_back(entry.path().filename());
     std::ranges::sort(left);
     const std::string draft = inTheWay[0].filename().string();
-    EXPECT_THAT(left, ElementsAre("Preferences.json", "Preferences.json.backup", "Preferences.json.backup.damaged",
-                                  "Preferences.json.backup.damaged-2", draft + ".damaged", draft + ".damaged-2"));
+    EXPECT_THAT(left, ElementsAre("Preferences.json", "Preferences.json.backup", "Preferences.json.backup.folder",
+                                  "Preferences.json.backup.folder-2", draft + ".folder", draft + ".folder-2"));
     for (const fs::path& path : inTheWay) {
-        EXPECT_TRUE(fs::exists(SpareName(path, 1) / "inside 1"));
-        EXPECT_TRUE(fs::exists(SpareName(path, 2) / "inside 2"));
+        EXPECT_TRUE(fs::exists(fs::path(path).concat(".folder") / "inside 1"));
+        EXPECT_TRUE(fs::exists(fs::path(path).concat(".folder-2") / "inside 2"));
     }
 }
 
@@ -288,6 +288,15 @@ TEST_F(StorageTest, DamageThatNoBackupRestoresIsToldOnce) {
         (void)Preferences::GetInt("lives");
         EXPECT_THAT(toldLater, IsEmpty());
     }
+}
+
+TEST_F(StorageTest, AFileWhereAFolderShouldBeIsToldAsSuch) {
+    ReplaceFile(m_DataFolder.Path() / "Saves", "");
+    EXPECT_THAT([this] { ReplaceFile(m_DataFolder.Path() / "Saves/Game/Preferences.json", "{}"); },
+                ThrowsMessage<std::system_error>(HasSubstr("Saves is a file, where a folder should be")));
+    // Making a folder meets a file either way.
+    for (const int error : {ENOTDIR, EEXIST})
+        EXPECT_EQ(TroubleOf(std::system_error(error, std::generic_category())), SaveTrouble::FileInFolderPlace);
 }
 
 TEST_F(StorageTest, WhatLoadsCanBeSaved) {
