@@ -20,6 +20,15 @@ std::filesystem::path AssetsFolder() {
     return folder;
 }
 
+// The XDG Base Directory rule: XDG_DATA_HOME where it is an absolute path, else ~/.local/share.
+std::filesystem::path DataHome() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && std::filesystem::path(xdg).is_absolute()) return xdg;
+    if (const char* home = std::getenv("HOME"); home && *home) return std::filesystem::path(home) / ".local/share";
+    if (const passwd* user = getpwuid(getuid()); user && user->pw_dir)
+        return std::filesystem::path(user->pw_dir) / ".local/share";
+    throw std::runtime_error("There is no folder to save the game in: the user has no home folder");
+}
+
 void OpenUrl(const std::string& url) {
     if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("{} cannot be opened: {}", url, SDL_GetError());
 }
@@ -34,21 +43,19 @@ RuntimeSettings Device::Settings() {
 }
 
 std::filesystem::path Device::DataFolder(const std::string& publisher, const std::string& application) {
+#ifndef __ANDROID__
+    // SDL would take an empty or relative XDG_DATA_HOME as it is, and so save at the root, or wherever the game was
+    // started from; the rule says to ignore one.
+    std::filesystem::path folder = DataHome() / publisher / application;
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) Log::Warning("The folder to save the game in cannot be made ({})", error.message());
+    return folder;
+#else
     const StringPointer folder(SDL_GetPrefPath(publisher.c_str(), application.c_str()));
+    if (!folder)
+        throw std::runtime_error(fmt::format("There is no folder to save the game in ({})", SDL_GetError()));
     // SDL ends it with a separator.
-    if (folder) return std::filesystem::path(folder.get()).parent_path();
-
-    // Where SDL would have made it.
-    Log::Warning("The folder to save the game in cannot be made ({})", SDL_GetError());
-    std::filesystem::path data;
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
-        data = xdg;
-    } else if (const char* home = std::getenv("HOME"); home && *home) {
-        data = std::filesystem::path(home) / ".local/share";
-    } else if (const passwd* user = getpwuid(getuid()); user && user->pw_dir) {
-        data = std::filesystem::path(user->pw_dir) / ".local/share";
-    } else {
-        throw std::runtime_error("There is no folder to save the game in: the user has no home folder");
-    }
-    return data / publisher / application;
+    return std::filesystem::path(folder.get()).parent_path();
+#endif
 }
