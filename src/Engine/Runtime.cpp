@@ -12,6 +12,7 @@
 #include "Engine/Render/Animated.h"
 #include "Engine/Scene/PerRun.h"
 #include "Engine/Scene/Time.h"
+#include "Engine/Storage/DataFolderLock.h"
 
 namespace {
 Runtime* s_Current = nullptr;
@@ -25,6 +26,7 @@ Runtime::Runtime(RuntimeSettings settings)
     if (s_Current) throw std::logic_error("A runtime exists already");
     s_Current = this;
     ++s_RunNumber;
+    DataFolderLock::Take();
 }
 
 Runtime::~Runtime() {

@@ -35,6 +35,7 @@ public:
         uint64_t frame = 0;
     };
 
+    // Settles first whether this run owns its data folder; see DataFolderLock.
     explicit Runtime(RuntimeSettings settings);
     // A clean quit: focus is lost, then the scene is torn down.
     ~Runtime();

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "Support/JournalReader.h"
+#include "Support/OtherCopy.h"
 #include "Support/RuntimeTest.h"
 
 namespace {
@@ -23,6 +24,16 @@ TEST_F(KitJournalTest, StaysUnderItsLimitAcrossRunsAndKeepsTheNewestLinesWhole) 
     for (size_t i = 2500 - lines.size(); const std::string& line : lines) {
         ASSERT_EQ(line, fmt::format("kit {} padding={}", i++, padding));
     }
+}
+
+TEST_F(KitJournalTest, OnlyTheRunThatOwnsTheFolderWrites) {
+    KitJournal::Write("kit", "owner");
+    m_Runtime.reset();
+    const OtherCopy other(m_DataFolder.Path());
+    ASSERT_TRUE(other.Takes());
+    Restart();
+    KitJournal::Write("kit", "second copy");
+    EXPECT_THAT(JournalReader().Take(), testing::ElementsAre("kit owner"));
 }
 
 TEST_F(KitJournalTest, NeitherAFileThatCannotBeWrittenNorBrokenTextDisturbsTheGame) {

@@ -35,6 +35,8 @@ struct OpenFolder {
 
 }  // namespace
 
+void DataFolderLock::Take() { Current(); }
+
 DataFolderLock& DataFolderLock::Current() { return Runtime::System<DataFolderLock>(); }
 
 DataFolderLock::DataFolderLock() {

@@ -6,7 +6,9 @@
 
 class DataFolderLock {
 public:
-    // Taken on first use, which is the first file of the folder to be read.
+    // Settles whether this run owns its data folder. Called as the run starts, before anything in the folder is
+    // read or written.
+    static void Take();
     static DataFolderLock& Current();
 
     // Makes the folder when it is missing, and removes the drafts that ended runs left in it.

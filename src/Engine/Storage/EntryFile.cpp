@@ -106,8 +106,6 @@ EntryFile::Reading EntryFile::Parse(std::string_view text, const Check& check) {
 }
 
 EntryFile::EntryFile(fs::path path, const Check& check) : m_Path(std::move(path)) {
-    // Whose the folder is, is settled before anything in it is read.
-    IsOwned();
     if (IsLeftAlone(m_Path)) return;
     if (!IsAnythingAt(m_Path)) {
         TakeLoneBackup(check);

@@ -1,7 +1,6 @@
 #include "Engine/Storage/Files.h"
 
 #include <atomic>
-#include <charconv>
 #include <stdexcept>
 #include <system_error>
 
@@ -10,6 +9,7 @@
 #include <unistd.h>
 
 #include "Engine/Scene/Log.h"
+#include "Engine/Text/WholeNumber.h"
 
 namespace fs = std::filesystem;
 
@@ -137,10 +137,8 @@ bool IsDraftName(std::string_view name) {
     if (name.ends_with(".new")) return true;
     const size_t mark = name.rfind(".new-");
     if (mark == std::string_view::npos) return false;
-    const std::string_view number = name.substr(mark + 5);
-    int ignored = 0;
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), ignored);
-    return !number.empty() && error == std::errc() && end == number.data() + number.size();
+    // The number is that of the process.
+    return WholeNumberIn<pid_t>(name.substr(mark + 5), 1).has_value();
 }
 
 void FlushFolder(const fs::path& folder) { Descriptor(folder, O_RDONLY | O_DIRECTORY).Flush(); }

@@ -12,6 +12,7 @@
 #include "Engine/Storage/Preferences.h"
 #include "Engine/Storage/SaveTrouble.h"
 #include "Support/FaultyDisk.h"
+#include "Support/OtherCopy.h"
 #include "Support/RuntimeTest.h"
 
 using namespace std::string_literals;
@@ -297,6 +298,13 @@ TEST_F(StorageTest, AFileWhereAFolderShouldBeIsToldAsSuch) {
     // Making a folder meets a file either way.
     for (const int error : {ENOTDIR, EEXIST})
         EXPECT_EQ(TroubleOf(std::system_error(error, std::generic_category())), SaveTrouble::FileInFolderPlace);
+}
+
+TEST_F(StorageTest, ARunOwnsItsFolderFromItsStartToItsEnd) {
+    const OtherCopy other(m_DataFolder.Path());
+    EXPECT_FALSE(other.Takes()) << "though nothing of the folder was read";
+    m_Runtime.reset();
+    EXPECT_TRUE(other.Takes());
 }
 
 TEST_F(StorageTest, WhatLoadsCanBeSaved) {

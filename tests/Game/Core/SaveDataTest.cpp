@@ -3,6 +3,7 @@
 #include "Game/Core/Data/Editable/GameData.h"
 #include "Game/Core/Data/SaveLoadManager.h"
 #include "Support/FaultyDisk.h"
+#include "Support/OtherCopy.h"
 #include "Support/RuntimeTest.h"
 
 using namespace Velmora::Core;
@@ -83,6 +84,17 @@ TEST_F(SaveDataTest, ACorruptFileGivesTheLastGoodSaveOrElseTheDefaults) {
     m_Keeper.SaveGameData({.level = 8});
     ReplaceFile(m_File, "not a save");
     EXPECT_EQ(m_Keeper.LoadGameData().level, 8);
+}
+
+TEST_F(SaveDataTest, ACopyThatDoesNotOwnTheFolderClearsNothing) {
+    m_Keeper.SaveGameData({.level = 6});
+    m_Runtime.reset();
+    const OtherCopy other(m_DataFolder.Path());
+    ASSERT_TRUE(other.Takes());
+    Restart();
+    Make<SaveLoadManager>().ClearGameData();
+    EXPECT_EQ(Saved()["level"]["value"], 6);
+    EXPECT_TRUE(fs::exists(m_File.string() + ".backup"));
 }
 
 TEST_F(SaveDataTest, AFailedSaveIsLoggedAndTheNextTriesAgain) {

@@ -2,6 +2,7 @@
 
 #include "Engine/Scene/Application.h"
 #include "Engine/Storage/BackupWriter.h"
+#include "Engine/Storage/DataFolderLock.h"
 #include "Game/Core/Data/SaveFormat.h"
 
 namespace Velmora::Core {
@@ -28,6 +29,8 @@ Data::Editable::Raw::GameData SaveLoadManager::LoadGameData() {
 
 void SaveLoadManager::ClearGameData() {
     namespace fs = std::filesystem;
+    // The folder is another run's, and so is all that is in it.
+    if (!DataFolderLock::Current().IsOwned()) return;
     BackupWriter::Current().Finish();
     if (!fs::exists(Application::DataFolder())) return;
     const std::vector<fs::path> entries(fs::directory_iterator(Application::DataFolder()), {});

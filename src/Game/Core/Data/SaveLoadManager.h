@@ -14,7 +14,7 @@ public:
     void SaveGameData(const Data::Editable::Raw::GameData& gameData) override;
     // A field that the file lacks has its default. A first run leaves a file of defaults.
     Data::Editable::Raw::GameData LoadGameData() override;
-    // Empties the data folder. A link is removed, not followed.
+    // Empties the data folder, where this run owns it. A link is removed, not followed.
     void ClearGameData() override;
 };
 
