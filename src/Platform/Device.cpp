@@ -20,6 +20,7 @@ std::filesystem::path AssetsFolder() {
     return folder;
 }
 
+#if defined(__linux__) && !defined(__ANDROID__)
 // The XDG Base Directory rule: XDG_DATA_HOME where it is an absolute path, else ~/.local/share.
 std::filesystem::path DataHome() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && std::filesystem::path(xdg).is_absolute()) return xdg;
@@ -28,6 +29,7 @@ std::filesystem::path DataHome() {
         return std::filesystem::path(user->pw_dir) / ".local/share";
     throw std::runtime_error("There is no folder to save the game in: the user has no home folder");
 }
+#endif
 
 void OpenUrl(const std::string& url) {
     if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("{} cannot be opened: {}", url, SDL_GetError());
@@ -43,7 +45,7 @@ RuntimeSettings Device::Settings() {
 }
 
 std::filesystem::path Device::DataFolder(const std::string& publisher, const std::string& application) {
-#ifndef __ANDROID__
+#if defined(__linux__) && !defined(__ANDROID__)
     // SDL would take an empty or relative XDG_DATA_HOME as it is, and so save at the root, or wherever the game was
     // started from; the rule says to ignore one.
     std::filesystem::path folder = DataHome() / publisher / application;

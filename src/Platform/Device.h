@@ -10,9 +10,9 @@ namespace Device {
 RuntimeSettings Settings();
 
 // The user's folder for this application, made if need be: under XDG_DATA_HOME where that is an absolute path, else
-// under ~/.local/share (on Android, where SDL says). One that cannot be made is named all the same, so that
-// the game plays on and says that it cannot save, as it does in a folder that cannot be written. Throws
-// std::runtime_error only where the user has no home folder at all.
+// under ~/.local/share (on Android and other systems, where SDL says). One that cannot be made is named all the
+// same, so that the game plays on and says that it cannot save, as it does in a folder that cannot be written.
+// Throws std::runtime_error only where the user has no home folder at all.
 std::filesystem::path DataFolder(const std::string& publisher, const std::string& application);
 
 }  // namespace Device
