@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "Engine/Physics/BoxCollider.h"
-#include "Engine/Scene/Application.h"
 #include "Engine/Scene/Random.h"
 #include "Scenes/Battle/Stage.h"
 #include "Scenes/Palette.h"
+#include "Scenes/ScreenReach.h"
 
 using namespace Stage;
 
@@ -93,45 +93,6 @@ constexpr float c_WoodFarEdge = -1.65f;
 constexpr Vec2 c_WoodCell{0.15f, 0.14f};
 constexpr float c_WoodTop = -0.06f;
 constexpr float c_WoodBottom = 1.1f;
-// A thing is shown once the screen reaches this near to its place, so that its crown never pops in at the edge.
-constexpr float c_WoodMargin = 0.1f;
-
-// Shows of the wood only as much as the screen reaches, so that a screen of the design's shape draws none of it,
-// and a window made wider shows what one opened at that width does.
-class WoodBeyond : public Component {
-public:
-    struct Stand {
-        Ref<SceneObject> object;
-        // How far its place lies beyond the edge of the design's screen, in widths of that screen.
-        float beyond = 0;
-    };
-
-    void Add(SceneObject& object, float beyond) {
-        m_Reach = Reach();
-        m_Stands.push_back({object, beyond});
-        object.SetActive(beyond - c_WoodMargin < m_Reach);
-    }
-
-    void OnFrame() override {
-        const float reach = Reach();
-        if (reach == m_Reach) return;
-        m_Reach = reach;
-        for (const Stand& stand : m_Stands) {
-            if (stand.object) stand.object->SetActive(stand.beyond - c_WoodMargin < reach);
-        }
-    }
-
-private:
-    // How far beyond the edges of the design's screen this one reaches, in widths of that screen.
-    static float Reach() {
-        const Vec2 size(Screen::Size());
-        return (size.x / size.y / Framing::c_Aspect - 1) / 2;
-    }
-
-    std::vector<Stand> m_Stands;
-    float m_Reach = 0;
-};
-
 class SceneryBuilder {
 public:
     SceneryBuilder(SceneObject& level, const Framing& framing, const Dusk& dusk, uint64_t seed)
@@ -204,7 +165,7 @@ private:
     }
 
     void Wood() {
-        auto& wood = m_Root.GetOrAdd<WoodBeyond>();
+        auto& wood = m_Root.GetOrAdd<ShownWithinReach>();
         RandomStream& dice = m_WoodDice;
         for (float x = c_WoodNearEdge; x > c_WoodFarEdge; x -= c_WoodCell.x) {
             for (float y = c_WoodTop; y < c_WoodBottom; y += c_WoodCell.y) {
