@@ -3,6 +3,7 @@
 #include "Engine/Motion/Tweens.h"
 #include "Scenes/Interface/MapTrail.h"
 #include "Scenes/Interface/Widgets.h"
+#include "Scenes/ScreenReach.h"
 
 using namespace Velmora::PuzzleProgressionMenu;
 using namespace Widgets;
@@ -58,22 +59,29 @@ SceneObject& CurrentLevelMarker(SceneObject& scenery) {
     return marker;
 }
 
-// Past the last level shown, the road runs into a wood on the horizon.
+// Past the last level shown, the road runs into a wood on the horizon. The trees beside the design's screen are for
+// wider ones.
 void Horizon(SceneObject& scenery) {
     constexpr float c_Depth = 290;
     constexpr int c_TreesPerSide = 8;
+    constexpr int c_TreesPerSideOfAWideScreen = 21;
     constexpr float c_TreeSpacing = 112;
     Picture(scenery, "white", {{0, -c_Depth / 2}, {MapTrail::c_MeadowWidth, c_Depth}}, Theme::c_Sky);
     for (const Vec2 position : {Vec2(-620, -70), Vec2(-290, -105), Vec2(110, -75), Vec2(450, -120)}) {
         Picture(scenery, "deco_cloud", {position});
     }
-    for (int i = -c_TreesPerSide; i <= c_TreesPerSide; ++i) {
+    auto& wide = scenery.GetOrAdd<ShownWithinReach>();
+    const auto tree = [&](int i, const std::string& sprite, Vec2 position) {
+        SceneObject& object = Picture(scenery, sprite, {position}).Object();
+        if (std::abs(i) > c_TreesPerSide) wide.Add(object, BeyondTheDesign(position.x));
+    };
+    for (int i = -c_TreesPerSideOfAWideScreen; i <= c_TreesPerSideOfAWideScreen; ++i) {
         const float x = static_cast<float>(i) * c_TreeSpacing;
-        Picture(scenery, "deco_pine", {{x + c_TreeSpacing / 2, 34 - c_Depth}});
+        tree(i, "deco_pine", {x + c_TreeSpacing / 2, 34 - c_Depth});
     }
-    for (int i = -c_TreesPerSide; i <= c_TreesPerSide; ++i) {
+    for (int i = -c_TreesPerSideOfAWideScreen; i <= c_TreesPerSideOfAWideScreen; ++i) {
         const float x = static_cast<float>(i) * c_TreeSpacing;
-        Picture(scenery, i % 3 == 0 ? "deco_tree" : "deco_bush", {{x, (i % 3 == 0 ? 0 : -26) - c_Depth}});
+        tree(i, i % 3 == 0 ? "deco_tree" : "deco_bush", {x, (i % 3 == 0 ? 0 : -26) - c_Depth});
     }
 }
 

@@ -1,9 +1,11 @@
 #include "Scenes/Interface/MainMenu.h"
 
+#include "Engine/Scene/Random.h"
 #include "Game/UI/MainMenuPanels/BottomButton.h"
 #include "Game/UI/MainMenuPanels/StartFromMetaPanel.h"
 #include "Game/UI/UIPulseAnimation.h"
 #include "Scenes/Interface/Widgets.h"
+#include "Scenes/ScreenReach.h"
 
 using namespace Theme;
 using namespace Velmora::UI;
@@ -61,21 +63,50 @@ BottomButton& Tab(SceneObject& bar, const std::string& caption, const std::strin
     return tab;
 }
 
-// The map ends behind a hedge, so that the play button has a lawn to itself.
+// Beds of flowers, bushes, rocks and small trees on the lawn, beside the design's screen.
+void Garden(SceneObject& lawn, ShownWithinReach& wide, float height) {
+    constexpr float c_NearEdge = 720;
+    constexpr float c_FarEdge = 2400;
+    constexpr Vec2 c_Cell{190, 120};
+    constexpr std::array c_Plants{"deco_flowers", "deco_flowers", "deco_bush", "deco_rock", "deco_tree"};
+    RandomStream dice(7);
+    for (float x = c_NearEdge; x < c_FarEdge; x += c_Cell.x) {
+        for (float y = -c_Cell.y; y > c_Cell.y / 2 - height; y -= c_Cell.y) {
+            for (const float side : {-1.0f, 1.0f}) {
+                if (dice.Value() > 0.7f) continue;
+                const Vec2 position =
+                    Vec2(side * x, y) + Vec2(dice.Range(-0.3f, 0.3f), dice.Range(-0.25f, 0.25f)) * c_Cell;
+                const char* sprite =
+                    c_Plants[static_cast<size_t>(dice.Range(0, static_cast<int>(c_Plants.size())))];
+                Image& plant = Picture(lawn, sprite, {.position = position, .anchor = Anchor::c_Top});
+                plant.Rect().SetSize(plant.m_Sprite->size * dice.Range(0.8f, 1.05f));
+                wide.Add(plant.Object(), BeyondTheDesign(position.x));
+            }
+        }
+    }
+}
+
+// The map ends behind a hedge, so that the play button has a lawn to itself. Beside the design's screen, the hedge
+// goes on and the lawn has a garden, for a wider screen.
 void Lawn(SceneObject& menu) {
     constexpr float c_Height = 336;
     constexpr Color c_ShadedGrass = Color::Hex(0x5DB04E);
     constexpr int c_BushesPerSide = 8;
+    constexpr int c_BushesPerSideOfAWideScreen = 24;
     constexpr float c_BushSpacing = 104;
     SceneObject& lawn = Band(menu, "Lawn", Vec2(Anchor::c_BannerShare), 0, c_TabBarHeight + c_Height);
     Background(lawn, "white", c_ShadedGrass).m_BlocksTouches = true;
+    auto& wide = lawn.Add<ShownWithinReach>();
     // Every other bush stands in front of its neighbours.
     for (const int row : {0, 1}) {
-        for (int i = row - c_BushesPerSide; i <= c_BushesPerSide; i += 2) {
+        for (int i = row - c_BushesPerSideOfAWideScreen; i <= c_BushesPerSideOfAWideScreen; i += 2) {
             const Vec2 position{static_cast<float>(i) * c_BushSpacing, row == 0 ? 22 : 8};
-            Picture(lawn, "deco_bush", {.position = position, .anchor = Anchor::c_Top});
+            SceneObject& bush =
+                Picture(lawn, "deco_bush", {.position = position, .anchor = Anchor::c_Top}).Object();
+            if (std::abs(i) > c_BushesPerSide) wide.Add(bush, BeyondTheDesign(position.x));
         }
     }
+    Garden(lawn, wide, c_Height);
 }
 
 StartFromMetaPanel& PlayPanel(SceneObject& menu) {

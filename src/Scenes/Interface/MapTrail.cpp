@@ -2,6 +2,7 @@
 
 #include "Engine/Scene/Random.h"
 #include "Scenes/Interface/Widgets.h"
+#include "Scenes/ScreenReach.h"
 
 using namespace Widgets;
 using Velmora::PuzzleProgressionMenu::LevelIcon;
@@ -69,6 +70,7 @@ void MapTrail::LayScenery(SceneObject& scenery) {
     }
     for (Row& row : m_Rows) {
         for (auto& plant : row.plants) plant = Picture(scenery, "deco_tree");
+        for (auto& plant : row.outerPlants) plant = Picture(scenery, "deco_tree");
     }
 }
 
@@ -80,9 +82,11 @@ void MapTrail::OnFrame() {
 
     const int firstRow = FirstRowNearView(nodes.size());
     const Ref<LevelIcon> topNode = nodes.front()->Require<LevelIcon>();
-    if (firstRow == m_FirstRow && topNode == m_TopNode) return;
+    const float reach = ScreenReach();
+    if (firstRow == m_FirstRow && topNode == m_TopNode && reach == m_Reach) return;
     m_FirstRow = firstRow;
     m_TopNode = topNode;
+    m_Reach = reach;
     DressRows(nodes);
 }
 
@@ -141,14 +145,27 @@ void MapTrail::Plant(const Row& row, int64_t level, Vec2 place, const LevelIcon*
     const float clearFrom = place.x - (node && IsCurrent(*node) ? c_BadgeClearance : c_RoadClearance);
     const float clearTo =
         place.x + (node && node->m_FeatureGroup->IsActiveSelf() ? c_BadgeClearance : c_RoadClearance);
+    const bool isBelowTop = level <= m_TopNode->Level();
     // Seeded by the level, so that each stretch looks the same whenever it is seen.
     RandomStream dice(static_cast<uint64_t>(level));
+    const auto scatter = [&](Image& plant, int column) {
+        const float x = (static_cast<float>(column) + dice.Range(-0.22f, 0.22f)) * c_PlantSpacing;
+        plant.m_Sprite = m_PlantSprites[dice.Range(0, static_cast<int>(m_PlantSprites.size()))];
+        plant.Rect().SetSize(plant.m_Sprite->size * dice.Range(0.9f, 1.2f));
+        plant.Rect().SetAnchoredPosition({x, place.y + dice.Range(-40.0f, 40.0f)});
+        return x;
+    };
     for (int column = -c_PlantsPerRow / 2; const auto& plant : row.plants) {
-        const float x = (static_cast<float>(column++) + dice.Range(-0.22f, 0.22f)) * c_PlantSpacing;
-        plant->m_Sprite = m_PlantSprites[dice.Range(0, static_cast<int>(m_PlantSprites.size()))];
-        plant->Rect().SetSize(plant->m_Sprite->size * dice.Range(0.9f, 1.2f));
-        plant->Rect().SetAnchoredPosition({x, place.y + dice.Range(-40.0f, 40.0f)});
-        plant->Object().SetActive(dice.Value() < c_PlantDensity && (x < clearFrom || x > clearTo) &&
-                                  level <= m_TopNode->Level());
+        const float x = scatter(*plant, column++);
+        plant->Object().SetActive(dice.Value() < c_PlantDensity && (x < clearFrom || x > clearTo) && isBelowTop);
+    }
+
+    // A stream of their own, so that the plants above stand where they did before there were any beside them.
+    dice = RandomStream(~static_cast<uint64_t>(level));
+    for (int i = 0; const auto& plant : row.outerPlants) {
+        const int side = i % 2 == 0 ? -1 : 1;
+        const float x = scatter(*plant, side * (c_PlantsPerRow / 2 + 1 + i++ / 2));
+        plant->Object().SetActive(dice.Value() < c_PlantDensity && IsWithinReach(BeyondTheDesign(x), m_Reach) &&
+                                  isBelowTop);
     }
 }

@@ -12,8 +12,8 @@
 class MapTrail : public Component {
 public:
     static constexpr float c_RowHeight = 230;
-    // Wider than any screen.
-    static constexpr float c_MeadowWidth = 4000;
+    // As wide as a 21:9 screen, and some more.
+    static constexpr float c_MeadowWidth = 4800;
 
     // Makes the pieces of scenery, on an object at the top of the scrolling content.
     void LayScenery(SceneObject& scenery);
@@ -29,7 +29,9 @@ private:
 
     // Enough to fill the tallest screen, with some to spare for a fast scroll.
     static constexpr int c_Rows = 18;
+    // Those across a screen of the design's shape, and those beside it on each side, for a wider one.
     static constexpr int c_PlantsPerRow = 7;
+    static constexpr int c_OuterPlantsPerSide = 8;
 
     // What lies beside one node, and between it and the node above.
     struct Row {
@@ -38,6 +40,7 @@ private:
         std::array<Ref<Image>, 2> roads;
         std::array<Ref<Image>, 2> bends;
         std::array<Ref<Image>, c_PlantsPerRow> plants;
+        std::array<Ref<Image>, 2 * c_OuterPlantsPerSide> outerPlants;
         Ref<SceneObject> shownLook;
     };
 
@@ -52,4 +55,5 @@ private:
     // What the rows were last dressed for. Rows are counted from the top node down.
     Ref<LevelIcon> m_TopNode;
     int m_FirstRow = 0;
+    float m_Reach = 0;
 };

@@ -1,3 +1,4 @@
+#include "Engine/Scene/Application.h"
 #include "Engine/Storage/Preferences.h"
 #include "Game/Core/AudioManager.h"
 #include "Game/Core/Data/Editable/GameData.h"
@@ -328,6 +329,40 @@ TEST_F(InterfaceTest, TheMainMenuCoversTheHudAndSwitchesBetweenItsTabs) {
     Settle();
     EXPECT_FALSE(m_Ui->m_MainMenuCanvas->IsActive());
     EXPECT_NEAR(coins.Object().Position().y, coins.m_GameplayPosition->Position().y, 0.01);
+}
+
+TEST_F(InterfaceTest, TheMainMenusSceneryFillsAWideScreenToItsEdgesAndNoMoreIsDrawnThanTheScreenReaches) {
+    m_Runtime->SetScreenSize({1400, 600});
+    OpenMainMenu();
+    m_Ui->ShowHideProgressionMenu(true, std::vector<GameLevel>(40), 12);
+    Settle();
+    // Where each plant, rock and tree of the map and of the lawn under it is drawn, in shares of the screen's
+    // width.
+    const auto drawn = [](std::string_view ground) {
+        std::vector<float> places;
+        for (const auto& image : Named(ground).GetAllInChildren<Image>()) {
+            if (image->Object().IsActive() && image->m_Sprite->name.starts_with("deco_"))
+                places.push_back(image->Rect().ScreenBounds().Center().x / static_cast<float>(Screen::Width()));
+        }
+        return places;
+    };
+    for (const std::string_view ground : {"Scenery", "Lawn"}) {
+        SCOPED_TRACE(ground);
+        const std::vector<float> opened = drawn(ground);
+        EXPECT_TRUE(std::ranges::any_of(opened, [](float x) { return x < 0.125f; }));
+        EXPECT_TRUE(std::ranges::any_of(opened, [](float x) { return x > 0.875f; }));
+
+        m_Runtime->SetScreenSize({540, 960});
+        Frames(2);
+        const std::vector<float> narrow = drawn(ground);
+        EXPECT_LT(narrow.size() * 2, opened.size());
+        // The hedge and the wood on the horizon of a phone's screen run on a little past its edges.
+        EXPECT_TRUE(std::ranges::all_of(narrow, [](float x) { return x > -0.4f && x < 1.4f; }));
+
+        m_Runtime->SetScreenSize({1400, 600});
+        Frames(2);
+        EXPECT_EQ(drawn(ground), opened);
+    }
 }
 
 // In the menu the counter stands where the restart button comes in a level.
