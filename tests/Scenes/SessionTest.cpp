@@ -152,6 +152,27 @@ TEST_F(SessionTest, HomeLeavesTheLevelAndPlayStartsItAgainOnce) {
     Win();
 }
 
+// On the way from the menu to a level, every frame shows the map or the level.
+TEST_F(SessionTest, TheMapStaysUntilTheLevelIsShown) {
+    for (const Level level : {Second}) {
+        SCOPED_TRACE(level);
+        Open({{.level = level}});
+        Interface().OnOpenMainMenu.Raise(false);
+        Play(2);
+        const std::string node = std::to_string(level + 1);
+        ASSERT_TRUE(Shows(node));
+
+        TapButton("PlayButton");
+        for (int frame = 0; Interface().m_MainMenuCanvas->IsActive(); ++frame) {
+            SCOPED_TRACE(frame);
+            ASSERT_LT(frame, 60);
+            EXPECT_TRUE(Shows(node)) << "the map";
+            Frames(1);
+        }
+        EXPECT_TRUE(LiveLevel());
+    }
+}
+
 TEST_F(SessionTest, EachOutcomeIsHeardWhenItsPauseIsOver) {
     Open({{.level = Second}});
     SoundLog sounds;

@@ -430,7 +430,6 @@ void GameManager::LevelStartFromMainMenu() {
     if (m_IsInMainMenu) return;
     ShowLevelText();
     m_UIManager->SetLevelSoftCurrency(Balance());
-    m_UIManager->ShowHideProgressionMenu(false, {}, LevelNumber());
     m_UIManager->ActivateMetaMenu(false, LevelNumber());
     m_UIManager->ActivateGameplayMenu(true);
 }

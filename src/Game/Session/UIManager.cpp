@@ -271,6 +271,8 @@ void UIManager::OpenMainMenu(int level) {
 void UIManager::CloseMainMenu() {
     m_MainMenu_HomeButton->ClosePanel(false, [this] {
         m_MainMenu_HomeButton->Initialize(false);
+        // The map goes with the menu, so that it is drawn until the level shows in its place.
+        ShowHideProgressionMenu(false, {}, 0);
         m_MainMenuCanvas->SetActive(false);
     });
     m_MainMenu_LeaderboardButton->ClosePanel(false, [this] { m_MainMenu_LeaderboardButton->Initialize(false); });
