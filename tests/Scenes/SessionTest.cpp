@@ -152,9 +152,9 @@ TEST_F(SessionTest, HomeLeavesTheLevelAndPlayStartsItAgainOnce) {
     Win();
 }
 
-// On the way from the menu to a level, every frame shows the map or the level.
-TEST_F(SessionTest, TheMapStaysUntilTheLevelIsShown) {
-    for (const Level level : {Second}) {
+// On the way from the menu to a level, every frame shows the map or the level, and a boss's question only over it.
+TEST_F(SessionTest, TheMapStaysUntilTheLevelIsShownAndABossAsksOverItsLevel) {
+    for (const Level level : {Second, Boss}) {
         SCOPED_TRACE(level);
         Open({{.level = level}});
         Interface().OnOpenMainMenu.Raise(false);
@@ -167,9 +167,11 @@ TEST_F(SessionTest, TheMapStaysUntilTheLevelIsShown) {
             SCOPED_TRACE(frame);
             ASSERT_LT(frame, 60);
             EXPECT_TRUE(Shows(node)) << "the map";
+            EXPECT_FALSE(Shows("Boss Level"));
             Frames(1);
         }
         EXPECT_TRUE(LiveLevel());
+        EXPECT_EQ(Shows("Boss Level"), level == Boss);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "Scenes/Interface/Interface.h"
 
 #include "Game/Progression/PowerUpSystem/PowerUpsPanel.h"
+#include "Scenes/Interface/Beneath.h"
 #include "Scenes/Interface/BossScreens.h"
 #include "Scenes/Interface/Hud.h"
 #include "Scenes/Interface/LevelMap.h"
@@ -18,6 +19,14 @@ void KeepCoinsLit(SceneObject& winPanel, const UIRect& coinIcon) {
     auto& spotlight = winPanel.Add<Spotlight>();
     spotlight.m_Canvas = coinIcon.Object().GetInParents<Canvas>();
     spotlight.m_LitOrder = Sorting::c_LitCoinCounter;
+}
+
+// A boss level started from the main menu asks its question while the menu is on its way out. Drawn under the
+// menu until then, the question is first seen over its level.
+void AskUnderTheMenu(SceneObject& menu, const Velmora::UI::ConfirmationPanel& question) {
+    auto& beneath = menu.Add<Beneath>();
+    beneath.m_Canvas = question.m_ParentCanvas;
+    beneath.m_BeneathOrder = Sorting::c_MainMenu - 1;
 }
 
 }  // namespace
@@ -40,6 +49,7 @@ Interface BuildInterface() {
     KeepCoinsLit(manager.m_WinPanel->Object(), coinIcon);
     manager.m_FailPanel = BuildFailScreen();
     manager.m_BossStartPanel = BuildBossQuestion();
+    AskUnderTheMenu(*manager.m_MainMenuCanvas, *manager.m_BossStartPanel);
     manager.m_BossLevelSkippedPanel = BuildBossSkippedMessage();
     return {manager, BuildDebugPanel(hud), coinIcon};
 }
