@@ -112,7 +112,7 @@ bool GameModeManager::CheckTutorialInput(const SceneObject* target) const {
 Sequence GameModeManager::TutorialSequence(TutorialData data) {
     co_await Seconds(data.m_Delay);
     TutorialManager& overlay = *m_TutorialManager();
-    if (!data.m_Message.empty()) overlay.ShowText(data.m_Message);
+    if (!data.m_Message.empty()) overlay.ShowText(data.m_Message, data.m_MessageFloor);
     if (ShowsArrowAndFocus()) {
         if (data.isArrow) overlay.StartArrowAnimation();
         if (data.isFocus1) overlay.StartAnimFocus1();

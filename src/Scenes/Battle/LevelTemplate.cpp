@@ -79,9 +79,10 @@ SceneObject& HintMarker(GridManager& board, BattleLevel::Spot spot) {
     return marker;
 }
 
-TutorialData TutorialStep(GridManager& board, const BattleLevel::Hint& hint) {
+TutorialData TutorialStep(GridManager& board, const BattleLevel& level, const BattleLevel::Hint& hint) {
     return {
         .m_Message = hint.text,
+        .m_MessageFloor = CaptionFloor(!level.footSoldiers.empty()),
         .m_TargetObject = HintMarker(board, hint.from),
         .isDrag = hint.isDrag,
         .m_DragObject = hint.isDrag ? &HintMarker(board, hint.to) : nullptr,
@@ -118,7 +119,7 @@ Template LevelTemplate(const std::string& name, const BattleLevel& level, const 
                 object.m_LevelCameraTransform =
                     AddCameraPose(root, framing.CameraPosition(), Framing::CameraRotation());
                 object.m_CameraFOV = Framing::c_FieldOfView;
-                for (const auto& hint : level.tutorial) object.m_TutorialData.push_back(TutorialStep(board, hint));
-                KeepCaptionClearOfFootSoldiers(!level.footSoldiers.empty());
+                for (const auto& hint : level.tutorial)
+                    object.m_TutorialData.push_back(TutorialStep(board, level, hint));
             }};
 }

@@ -21,26 +21,21 @@ SceneObject& Hidden(SceneObject& object) {
     return object;
 }
 
-// How far above the middle of the screen the caption's card stands.
-class CaptionFloor : public Component {
-public:
-    float m_Height = c_BoardTop;
-};
-
-// The card stands just above the board and grows upwards with its text, so that it hides no cell.
-Text& Caption(SceneObject& overlay) {
+// The card stands on the floor that its step gives, or else just above the board, and grows upwards with its text,
+// so that it hides no cell.
+Text& Caption(SceneObject& overlay, const TutorialManager& tutorial) {
     static constexpr Vec2 c_Padding{96, 62};
     static constexpr float c_LipRise = 9;
     Text& text = Paragraph(overlay, "", {.size = {900, 0}});
-    const auto& floor = text.Object().Add<CaptionFloor>();
     // The card is shown and hidden with the text's object, so it lies below that, on a layer behind it.
     Image& card =
         Picture(Layer("CaptionCard", Sorting::c_Tutorial - 1, &text.Object()), "caption", {{0, -c_LipRise}});
 
-    text.OnPreRender.Subscribe(&card, [&text, &card, &floor](TextLayout&) {
+    text.OnPreRender.Subscribe(&card, [&text, &card, &tutorial](TextLayout&) {
         const Vec2 size = text.RenderedSize() + c_Padding;
         card.Rect().SetSize(size);
-        text.Rect().SetAnchoredPosition({0, floor.m_Height + size.y / 2 + c_LipRise});
+        const float floor = tutorial.TextFloor().value_or(c_BoardTop);
+        text.Rect().SetAnchoredPosition({0, floor + size.y / 2 + c_LipRise});
     });
     return text;
 }
@@ -97,19 +92,13 @@ TutorialManager& BuildTutorialOverlay() {
     tutorial.m_AnimFocus2 = Focus(markers, "CastleFocus", c_Castle);
     tutorial.m_ArrowAnimation = Arrow(markers);
     tutorial.m_CustomObjects = {Target(markers)};
-    tutorial.m_Text = Caption(overlay);
+    tutorial.m_Text = Caption(overlay, tutorial);
     WireCircle(tutorial);
     WireHand(tutorial);
     return tutorial;
 }
 
-void KeepCaptionClearOfFootSoldiers(bool hasFootSoldiers) {
-    const auto tutorial = TutorialManager::Instance();
-    if (!tutorial) return;
-    Text& text = *tutorial->m_Text;
-    text.Object().Require<CaptionFloor>().m_Height = hasFootSoldiers ? c_FootSoldiersTop : c_BoardTop;
-    text.ForceLayout();
-}
+float CaptionFloor(bool hasFootSoldiers) { return hasFootSoldiers ? c_FootSoldiersTop : c_BoardTop; }
 
 UIRect& PointingHand(SceneObject& parent) {
     // In the sprite, from its bottom left.

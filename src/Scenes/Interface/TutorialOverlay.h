@@ -7,9 +7,9 @@
 // To be called inside Scene::Build.
 TutorialManager& BuildTutorialOverlay();
 
-// The caption stands in the field above the board. Where foot soldiers stand there, it goes higher, over the castle
-// or the camp behind them. Without an overlay this does nothing.
-void KeepCaptionClearOfFootSoldiers(bool hasFootSoldiers);
+// The lowest that a level's captions may stand: in the field above the board, or where foot soldiers stand there,
+// higher, over the castle or the camp behind them.
+float CaptionFloor(bool hasFootSoldiers);
 
 // A pointing hand whose position is that of its fingertip.
 UIRect& PointingHand(SceneObject& parent);

@@ -1,8 +1,11 @@
 #include "BattleFixture.h"
+#include "Engine/Assets/Assets.h"
 #include "Engine/Render/ModelRenderer.h"
 #include "Engine/Scene/Application.h"
+#include "Engine/Storage/Files.h"
 #include "Game/Pelloran/EnemySystem/Enemy_Castle.h"
 #include "Game/UI/Panels/HealthBarPanel.h"
+#include "Game/UI/Tutorial/TutorialManager.h"
 #include "Scenes/Battle/BattleLevel.h"
 
 using LevelFileTest = BattleFixture;
@@ -130,4 +133,29 @@ TEST_F(LevelFileTest, TheSceneryFillsAWideScreenToItsEdgesAndNoMoreIsDrawnThanTh
     m_Runtime->SetScreenSize({1400, 600});
     Frames();
     EXPECT_EQ(drawn(), opened);
+}
+
+// A tip stands where its own level's field leaves room for it, whatever other level is built meanwhile.
+TEST_F(LevelFileTest, ATipStandsWhereItsOwnLevelLeavesRoom) {
+    const auto card = [] {
+        return TutorialManager::Instance()->m_Text->Object().GetInChildren<Image>()->Rect().ScreenBounds();
+    };
+    // On the first level, which shows its tips.
+    const auto openWith = [&](std::string_view changes) {
+        ReplaceFile(m_Settings.assetsFolder / "levels/battle/duel.json", LevelWith({"C r"}, changes).dump());
+        Open(SaveData{});
+        ASSERT_TRUE(PlayUntil([] { return OnScreen::Shows("Go"); }, 2));
+    };
+    const std::string tip = R"("tutorial": [{"text": "Go", "from": "C", "to": "b1"}])";
+    openWith("{" + tip + "}");
+    const Bounds2 overTheBoard = card();
+
+    ReplaceFile(m_Settings.assetsFolder / "levels/battle/camp.json",
+                LevelWith({"C r"}, R"({"footSoldiers": [1, 1]})").dump());
+    Assets::LoadTemplate("levels/battle/camp.json").Instantiate().Destroy();
+    Frames(2);
+    EXPECT_EQ(card(), overTheBoard);
+
+    openWith(R"({"footSoldiers": [1, 1], )" + tip + "}");
+    EXPECT_GT(card().min.y, overTheBoard.max.y) << "over the foot soldiers";
 }

@@ -52,8 +52,10 @@ void TutorialManager::Circle(Vec3 to, SpaceType space, float delay, float scaleD
     m_CircleObj->StartSequence(CircleSequence(delay, 1 / scaleDuration, 1 / alphaDuration, duration));
 }
 
-void TutorialManager::ShowText(std::string_view text) {
+void TutorialManager::ShowText(std::string_view text, std::optional<float> floor) {
     m_Text->SetText(text);
+    // The same caption may be shown again at another floor, which its layout has to hear of.
+    if (std::exchange(m_TextFloor, floor) != floor) m_Text->ForceLayout();
     m_Text->Object().SetActive(true);
 }
 

@@ -2,6 +2,7 @@
 // point, an arrow, two focus frames and any custom objects. All its times are in scaled seconds.
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -35,8 +36,8 @@ public:
     void Circle(Vec3 to, SpaceType space = SpaceType::World, float delay = 0,
                 float scaleDuration = c_CircleDuration, float alphaDuration = c_AlphaDuration, float duration = 0);
 
-    // These stay until they are stopped.
-    void ShowText(std::string_view text);
+    // These stay until they are stopped. The floor is the lowest that the caption may stand, as its step gives it.
+    void ShowText(std::string_view text, std::optional<float> floor = {});
     // Throws for an index outside m_CustomObjects.
     void ShowCustomObject(int index);
     void StartArrowAnimation();
@@ -48,6 +49,9 @@ public:
     void StopCircle();
     void StopCustomObjects();
     void StopAll();
+
+    // That of the caption shown last.
+    std::optional<float> TextFloor() const { return m_TextFloor; }
 
     Ref<Text> m_Text;
     Ref<UIRect> m_Hand;
@@ -72,6 +76,8 @@ protected:
     void RegisterInstance() override;
 
 private:
+    std::optional<float> m_TextFloor;
+
     struct HandTiming {
         float delay = 0;
         float scaleSpeed = 0;
