@@ -77,7 +77,7 @@ Outcome Replay(SceneKind scene, int level) {
 
 TEST(ReplayTest, ABattleByThePlannerPlaysAsPinned) {
     EXPECT_EQ(Replay(SceneKind::Battle, 3),
-              (Outcome{{true, 2, 11, 0}, 1340, "17.86666666666672", "101810c2d5d54b81"}));
+              (Outcome{{true, 2, 11, 0}, 1340, "17.86666666666672", "d22f7db4c778590b"}));
 }
 
 TEST(ReplayTest, ARangeLevelPlaysAsPinned) {

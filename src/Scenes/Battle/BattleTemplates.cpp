@@ -28,7 +28,10 @@ constexpr float c_LineRadius = 0.32f;
 constexpr float c_SlideSecondsPerCell = 0.08f;
 // Leaves air between neighbours, and enough of each tile showing for its glow to be seen.
 constexpr float c_SquadScale = 0.83f;
-constexpr float c_CommanderScale = 0.92f;
+constexpr float c_CommanderScale = 0.88f;
+// He is a head taller than the squads, so he stands at the near side of his cell: his crown would otherwise cover
+// the foot of a gate in the cell behind him, or the tip of a gem there.
+constexpr Vec3 c_CommanderStep{0, 0, -0.22f};
 constexpr Vec2 c_FigureShadow{0.9f, 0.75f};
 constexpr Color c_GlowingTile = Color::Hex(0xFFE467);
 
@@ -145,6 +148,7 @@ Template CommanderTemplate() {
     return {"Commander", [](SceneObject& object) {
                 auto& commander = object.Add<CharacterPlayer>();
                 AddFigure(commander, "commander", c_CommanderScale);
+                commander.m_Animator->Object().SetLocalPosition(c_CommanderStep);
                 commander.m_Collider = AddTouchTarget(object, c_CommanderTouchRadius, c_CommanderTouchHeight);
             }};
 }

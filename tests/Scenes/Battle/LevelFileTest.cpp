@@ -4,6 +4,7 @@
 #include "Engine/Scene/Application.h"
 #include "Engine/Storage/Files.h"
 #include "Game/Pelloran/EnemySystem/Enemy_Castle.h"
+#include "Game/Pelloran/GridItems/GateItem.h"
 #include "Game/UI/Panels/HealthBarPanel.h"
 #include "Game/UI/Tutorial/TutorialManager.h"
 #include "Scenes/Battle/BattleLevel.h"
@@ -158,4 +159,35 @@ TEST_F(LevelFileTest, ATipStandsWhereItsOwnLevelLeavesRoom) {
 
     openWith(R"({"footSoldiers": [1, 1], )" + tip + "}");
     EXPECT_GT(card().min.y, overTheBoard.max.y) << "over the foot soldiers";
+}
+
+// On the screen, the commander's crown stays below the foot of a gate and the tip of a gem in the cell behind him.
+TEST_F(LevelFileTest, TheCommanderHidesNoPieceBehindHim) {
+    // Where a point of a model's box lies on the screen, at its middle across, at a height and a depth of the box.
+    const auto height = [](const SceneObject& holder, bool isTop, float depth) {
+        const ModelRenderer& model = *holder.GetInChildren<ModelRenderer>();
+        const Bounds3& box = model.GetModel()->Bounds();
+        const Vec3 point{box.Center().x, isTop ? box.max.y : box.min.y, Lerp(box.min.z, box.max.z, depth)};
+        return PointOf(model.Object().ToWorld(point)).y;
+    };
+    struct Case {
+        Rows board;
+        const char* behind;
+        // From the front of the box to its back: an arch stands on its front, a gem hangs from its middle.
+        float footDepth;
+    };
+    const Case cases[] = {
+        {{"r r b g b r g", "x3 * +2 g -2 r g", "C b g r g b r"}, "a2", 0},
+        {{"r r b g b r g", "x3 * +2 g -2 r g", "b C g r g b r"}, "b2", 0.5f},
+    };
+    for (const auto& [board, cell, footDepth] : cases) {
+        SCOPED_TRACE(cell);
+        Begin(board);
+        const SceneObject& commander = Board().GetPlayer()->m_Animator->Object();
+        const SceneObject& behind = *Cell(cell).ItemAs<GateItem>()->m_Face;
+        for (int frame = 0; frame < 40; ++frame) {
+            Frames(1);
+            EXPECT_LT(height(commander, true, 0.5f), height(behind, false, footDepth)) << "at frame " << frame;
+        }
+    }
 }
