@@ -10,6 +10,7 @@
 #include "Scenes/Battle/BattleParticles.h"
 #include "Scenes/Battle/HealthTag.h"
 #include "Scenes/Battle/Stage.h"
+#include "Scenes/Effects/Legible.h"
 #include "Scenes/Palette.h"
 
 using namespace Stage;
@@ -88,6 +89,7 @@ WorldLabel& AddHealthSign(SceneObject& enemy, int health, Vec3 position, const S
     picture.m_Sprite = Sprite::Load(sign.sprite);
     picture.m_Size = picture.m_Sprite->size * (sign.width / picture.m_Sprite->size.x);
     picture.m_IsOnTop = true;
+    picture.Object().Add<Legible>().m_Picture = picture;
 
     WorldLabel& label = AddLabel(enemy, std::to_string(health), position, sign.fontSize);
     label.m_IsOnTop = true;

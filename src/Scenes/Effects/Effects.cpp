@@ -7,6 +7,7 @@
 #include "Game/Effects/RisingTextPanel.h"
 #include "Scenes/Effects/CounterPerch.h"
 #include "Scenes/Effects/FrontPlaneLens.h"
+#include "Scenes/Effects/GivesWay.h"
 #include "Scenes/Effects/LeanToCamera.h"
 #include "Scenes/Interface/Widgets.h"
 
@@ -28,6 +29,9 @@ void RisingText(SceneObject& object) {
     effect.m_RiseUpPosition = 0.08f;
     effect.m_Duration = 0.8f;
     effect.m_FadeCurve = Curve::Linear({{0.85f, 1}, {1, 0}});
+    auto& way = object.Add<GivesWay>();
+    way.m_Text = effect.m_Text;
+    way.m_Group = object.Add<CanvasGroup>();
 }
 
 void BuildRisingTexts() {

@@ -1,4 +1,6 @@
 #include "BattleFixture.h"
+#include "Engine/Canvas/CanvasGroup.h"
+#include "Game/Effects/RisingTextUIFX.h"
 #include "Game/Pelloran/EnemySystem/Enemy_Castle.h"
 #include "Game/Pelloran/EnemySystem/Enemy_Soldier.h"
 #include "Support/SoundLog.h"
@@ -222,4 +224,33 @@ TEST_F(SiegeTest, EveryBadgeShowsItsFootSoldiersHealthAfterHits) {
         }
         EXPECT_EQ(fmt::format("{}", fmt::join(shown, " ")), badges);
     }
+}
+
+// The labels that rise from the gates let a foot soldier's health show through wherever they pass over it.
+TEST_F(SiegeTest, TheGatesLabelsLeaveTheFootSoldiersHealthReadable) {
+    Begin({"x3 +2 x2 +1 x3", "r  r  r  r  r", "r  r  r  r  r", "r  r  r  r  r", "r  r  r  r  r", "r  r  r  r  r",
+           "r  r  C  r  r"},
+          R"({"castle": null, "archer": "tower", "footSoldiers": [4, 6, 8, 8, 6, 4]})");
+    std::vector<Bounds2> badges;
+    for (const auto& tag : Scene::FindAll<HealthTag>()) {
+        const Disc badge = BadgeOf(*tag);
+        badges.push_back({badge.centre - badge.radius, badge.centre + badge.radius});
+    }
+    Link("c1 c2 c3 c4 c5 b6 a7 b7 c7 d7 e7");
+    int overBadges = 0;
+    for (int frame = 0; frame < 150 && !Game().CanMove(); ++frame) {
+        Frames(1);
+        for (const auto& label : Scene::FindAll<RisingTextUIFX>()) {
+            const Text& text = *label->m_Text;
+            if (!text.IsRunning() || text.m_Color.a == 0) continue;
+            const Vec2 middle = text.Rect().ScreenBounds().Center();
+            const Vec2 half = text.RenderedSize() * text.Object().Scale().x / 2.0f;
+            const Bounds2 place{middle - half, middle + half};
+            if (std::ranges::none_of(badges, [&](const Bounds2& badge) { return badge.Overlaps(place); })) continue;
+            ++overBadges;
+            EXPECT_LT(label->Object().Require<CanvasGroup>().m_Alpha, 0.5f)
+                << text.GetText() << " at frame " << frame;
+        }
+    }
+    EXPECT_GT(overBadges, 0) << "no label came near a badge, so this shows nothing";
 }
