@@ -24,6 +24,7 @@ void HandleQuitSignals(void (*handler)(int)) {
 }  // namespace
 
 Host::QuitSignals::QuitSignals() {
+    std::signal(SIGPIPE, SIG_IGN);
     s_IsToldToQuit = false;
     HandleQuitSignals([](int) { s_IsToldToQuit = true; });
 }

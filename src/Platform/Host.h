@@ -30,7 +30,8 @@ public:
     Motor& GetMotor() { return m_Motor; }
 
 private:
-    // For as long as it lives, the quit signals are only noted.
+    // For as long as it lives, the quit signals are only noted. A log reader that goes away (SIGPIPE) is ignored
+    // from then on, even once the host is gone: a line that can no longer be written is lost, but not the game.
     struct QuitSignals {
         QuitSignals();
         ~QuitSignals();

@@ -1,7 +1,12 @@
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <string>
+#include <utility>
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include "Engine/Scene/Scene.h"
 #include "Engine/Storage/TemporaryFolder.h"
@@ -10,47 +15,78 @@
 
 namespace {
 
-// Raises a signal on its third frame, and counts how often the game loses focus, which is when it saves. A run that
-// the signal leaves going is closed as its window would be, so that the test fails instead of waiting for ever.
-struct SignalRaiser : Component {
-    static constexpr int c_FramesToQuit = 300;
+// Runs a script on every frame, and counts how often the game loses focus, which is when it saves. A run that the
+// script leaves going is closed as its window would be, so that the test fails instead of waiting for ever.
+struct FrameScript : Component {
+    static constexpr int c_MostFrames = 303;
 
     void OnFrame() override {
-        if (++frames == 3) std::raise(toRaise);
-        if (frames == 3 + c_FramesToQuit) {
-            ADD_FAILURE() << "the run went on after the signal";
+        script(++frames);
+        if (frames == c_MostFrames) {
+            ADD_FAILURE() << "the run went on after the script";
             SDL_Event close{.type = SDL_QUIT};
             SDL_PushEvent(&close);
         }
     }
-    void OnFocusChanged(bool hasFocus) override { *focusLosses += hasFocus ? 0 : 1; }
+    void OnFocusChanged(bool hasFocus) override {
+        if (hasFocus) return;
+        ++*focusLosses;
+        Log::Info("Saved on the loss of focus");
+    }
 
-    int toRaise = 0;
+    std::function<void(int)> script;
     int frames = 0;
     int* focusLosses = nullptr;
 };
+
+// Plays `script` in a host on the current display. Returns how often the game saved, counted while the host
+// lived (after its run) and once it was gone.
+std::pair<int, int> PlayInHost(std::string title, const TemporaryFolder& data, std::function<void(int)> script) {
+    int focusLosses = 0;
+    int whileAlive = 0;
+    {
+        Host host(std::move(title), {.assetsFolder = PELLORAN_ASSETS, .dataFolder = data.Path()}, Vec2i{90, 160});
+        OffscreenWindow::KeepLibrariesLoaded();
+        Scene::Build([&] {
+            auto& player = SceneObject::Create("Player").Add<FrameScript>();
+            player.script = std::move(script);
+            player.focusLosses = &focusLosses;
+        });
+        host.Run();
+        whileAlive = focusLosses;
+    }
+    return {whileAlive, focusLosses};
+}
 
 TEST(HostTest, EachQuitSignalEndsTheRunAsClosingTheWindowDoes) {
     const LogCapture log;
     const TemporaryFolder data;
     for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
         SCOPED_TRACE(strsignal(signal));
-        int focusLosses = 0;
-        {
-            Host host(OffscreenWindow::ChooseOffscreenDriver(),
-                      {.assetsFolder = PELLORAN_ASSETS, .dataFolder = data.Path()}, Vec2i{90, 160});
-            OffscreenWindow::KeepLibrariesLoaded();
-            Scene::Build([&] {
-                auto& raiser = SceneObject::Create("Raiser").Add<SignalRaiser>();
-                raiser.toRaise = signal;
-                raiser.focusLosses = &focusLosses;
-            });
-            host.Run();
-            EXPECT_EQ(focusLosses, 0);
-        }
-        EXPECT_EQ(focusLosses, 1);
+        const auto [whileAlive, saves] = PlayInHost(OffscreenWindow::ChooseOffscreenDriver(), data, [&](int frame) {
+            if (frame == 3) std::raise(signal);
+        });
+        EXPECT_EQ(whileAlive, 0);
+        EXPECT_EQ(saves, 1);
     }
     EXPECT_THAT(log.errors, testing::IsEmpty());
+}
+
+TEST(HostTest, ALogReaderThatHasGoneEndsNeitherThePlayNorTheSave) {
+    const TemporaryFolder data;
+    const auto playWithTheReaderGone = [&] {
+        int toReader[2];
+        ASSERT_EQ(pipe(toReader), 0);
+        close(toReader[0]);
+        dup2(toReader[1], STDERR_FILENO);
+        const int saves = PlayInHost(OffscreenWindow::ChooseOffscreenDriver(), data, [](int frame) {
+                              Log::Warning("Frame {} has nobody to read it", frame);
+                              if (frame == 3) std::raise(SIGTERM);
+                          }).second;
+        Log::Info("The run is over");
+        std::_Exit(saves == 1 ? EXIT_SUCCESS : 2);
+    };
+    EXPECT_EXIT(playWithTheReaderGone(), testing::ExitedWithCode(EXIT_SUCCESS), "");
 }
 
 }  // namespace

@@ -17,7 +17,8 @@ void Log::Write(LogLevel level, std::string message) {
         return;
     }
     const char* prefix = level == LogLevel::Error ? "error: " : level == LogLevel::Warning ? "warning: " : "";
-    std::fprintf(stderr, "%s%s\n", prefix, message.c_str());
+    // A reader that has gone away loses the line, and the next one is tried anew.
+    if (std::fprintf(stderr, "%s%s\n", prefix, message.c_str()) < 0) std::clearerr(stderr);
 }
 
 LogCapture::LogCapture() : m_Previous(std::exchange(s_Capture, this)) {}
