@@ -3,10 +3,11 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
+#include <memory>
 #include <thread>
 
 #include "Engine/Assets/Assets.h"
-#include "Platform/SoundOutput.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ Host::Host(const std::string& title, RuntimeSettings settings, std::optional<Vec
 
 void Host::Run() {
     // Only play in real time is heard.
-    SoundOutput sound;
+    m_Sound.emplace();
     auto lastFrame = Clock::now();
     auto nextFrame = lastFrame;
     for (m_Events.Deliver(); !m_Events.WasClosed() && !s_IsToldToQuit; m_Events.Deliver()) {
@@ -61,6 +62,7 @@ void Host::Run() {
         nextFrame = std::max(nextFrame + Clock::duration(std::chrono::seconds(1)) / rate, Clock::now());
         std::this_thread::sleep_until(nextFrame);
     }
+    m_Sound.reset();
 }
 
 void Host::Frame(double seconds) {
@@ -68,4 +70,13 @@ void Host::Frame(double seconds) {
         m_DrawList.Collect();
         m_Renderer.Draw(m_DrawList);
     });
+}
+
+void Host::EndForLostDisplay() {
+    // The sound reads the runtime's clips, so it stops first.
+    m_Sound.reset();
+    // The runtime's end is the quit, which saves. The process ends here, so it is never destroyed again.
+    std::destroy_at(&m_Runtime);
+    Log::Error("{}", c_DisplayLostNote);
+    std::_Exit(EXIT_FAILURE);
 }

@@ -9,8 +9,10 @@
 #include <string>
 
 #include "Engine/Runtime.h"
+#include "Platform/DisplayLoss.h"
 #include "Platform/Motor.h"
 #include "Platform/Renderer.h"
+#include "Platform/SoundOutput.h"
 #include "Platform/Window.h"
 #include "Platform/WindowEvents.h"
 
@@ -18,13 +20,17 @@ class Host {
 public:
     // Logged once the window shows something, so that the start can be timed from outside.
     static constexpr std::string_view c_FirstFrameNote = "The first frame is on the screen";
+    // Logged as an error when the display goes away under the game, which then ends as a quit does.
+    static constexpr std::string_view c_DisplayLostNote =
+        "The display was lost, so the game has ended as on a quit, keeping its progress";
 
     // The screen size in the settings gives way to the window's. Throws as Window does.
     Host(const std::string& title, RuntimeSettings settings, std::optional<Vec2i> windowSize = {});
 
     // Plays in real time, at the rate that the game asks for, until the window is closed or the process is told to
     // end. The signals for that (SIGINT, SIGTERM, SIGQUIT, and SIGHUP when the terminal is closed under the game)
-    // end the run as closing the window does, which saves.
+    // end the run as closing the window does, which saves. So does a display that goes away, but the process then
+    // ends at once, with EXIT_FAILURE and c_DisplayLostNote, as nothing more can be shown.
     void Run();
 
     Motor& GetMotor() { return m_Motor; }
@@ -38,6 +44,7 @@ private:
     };
 
     void Frame(double seconds);
+    [[noreturn]] void EndForLostDisplay();
 
     QuitSignals m_QuitSignals;
     Window m_Window;
@@ -46,4 +53,8 @@ private:
     Runtime m_Runtime;
     Renderer m_Renderer;
     DrawList m_DrawList;
+    // Only while it plays.
+    std::optional<SoundOutput> m_Sound;
+    // Last, so that it can end all the rest.
+    DisplayLoss m_DisplayLoss{[this] { EndForLostDisplay(); }};
 };
