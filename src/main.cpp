@@ -7,6 +7,7 @@
 #include "Kits/Local/LocalHaptics.h"
 #include "Platform/Device.h"
 #include "Platform/Host.h"
+#include "Platform/Window.h"
 #include "Scenes/GameScene.h"
 
 namespace {
@@ -31,6 +32,7 @@ int Play(SceneKind scene) {
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         Log::Error("{}", error.what());
+        Window::ShowProblem("Pelloran stopped", error.what());
         return EXIT_FAILURE;
     }
 }

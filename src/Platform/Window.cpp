@@ -84,6 +84,14 @@ Window::Window(const std::string& title, std::optional<Vec2i> size) : m_Parts(st
 
 Window::~Window() = default;
 
+void Window::ShowProblem(const std::string& title, const std::string& line) {
+#if defined(__linux__) && !defined(__ANDROID__)
+    // Where SDL's box cannot open, it may fall back to a helper program that complains on the terminal.
+    if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) return;
+#endif
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), line.c_str(), nullptr);
+}
+
 void Window::SetIcon(std::string_view picture) {
     SDL_RWops* const bytes = SDL_RWFromConstMem(picture.data(), static_cast<int>(picture.size()));
     if (const SurfacePointer icon{IMG_Load_RW(bytes, 1)}) SDL_SetWindowIcon(m_Parts->window.get(), icon.get());

@@ -16,6 +16,10 @@ public:
     explicit Window(const std::string& title, std::optional<Vec2i> size = {});
     ~Window();
 
+    // Shows `line` in a box of its own, for a player who started the game from a menu and sees no terminal, and
+    // returns once it is closed. Where there is no display, there is no box.
+    static void ShowProblem(const std::string& title, const std::string& line);
+
     // From the picture's bytes; one that cannot be drawn leaves the icon as it is.
     void SetIcon(std::string_view picture);
     void ShowFrame();
