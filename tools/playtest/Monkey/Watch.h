@@ -4,9 +4,9 @@
 
 #include "Engine/Render/DrawList.h"
 #include "playtest/Monkey/BoardWatch.h"
-#include "playtest/Monkey/Ledger.h"
 #include "playtest/Monkey/PanelWatch.h"
 #include "playtest/Play/HeadlessRun.h"
+#include "playtest/Play/Ledger.h"
 
 class Watch {
 public:

@@ -1,4 +1,4 @@
-#include "playtest/Monkey/Ledger.h"
+#include "playtest/Play/Ledger.h"
 
 #include "Game/Core/Data/SaveLoadManager.h"
 #include "Game/Progression/LivesSystem/LivesRefillPanel.h"
