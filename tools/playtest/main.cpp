@@ -29,7 +29,8 @@ constexpr Command c_Commands[] = {
      "plays as an impatient child would, and checks that the game stays sound and the player is never stuck",
      MonkeyPlay},
     {"kill-saves", "[--kills N] [--seed N]",
-     "kills a process while it saves, and checks that each restart finds the state before or after that save",
+     "kills a process while it saves, and checks that each restart finds the state before or after that save,\n"
+     "      and leaves no draft of the killed process",
      KillSaves},
 };
 

@@ -21,7 +21,8 @@ double Rounded(double seconds) { return std::round(seconds * 100) / 100; }
 }  // namespace
 
 Figures Campaign(Options& options) {
-    RunSetup setup{.assetsFolder = Device::Settings().assetsFolder, .scene = options.TakeScene()};
+    RunSetup setup{
+        .assetsFolder = Device::Settings().assetsFolder, .scene = options.TakeScene(), .isChecked = true};
     if (setup.scene == SceneKind::Shooter && options.Take("--player")) {
         throw UsageError("--player: the range has one player, who takes the targets in turn");
     }
@@ -43,8 +44,10 @@ Figures Campaign(Options& options) {
         setup.seed = seed * c_SeedsPerCampaign + static_cast<uint64_t>(setup.level);
         HeadlessRun run(setup);
         LevelResult result;
-        const bool hasEnded = Guarded("The level was given up",
-                                      [&] { result = PlayLevel(run, isPlanner ? Planner() : Casual(setup.seed)); });
+        bool hasEnded = Guarded("The level was given up",
+                                [&] { result = PlayLevel(run, isPlanner ? Planner() : Casual(setup.seed)); });
+        const double seconds = run.Seconds();
+        hasEnded = Guarded("The run ended", [&] { run.End(); }) && hasEnded;
 
         fmt::print("level {:2}  {}\n", setup.level, hasEnded ? Describe(result, setup.scene) : "given up");
         for (const std::string& error : run.Errors()) fmt::print("  error: {}\n", error);
@@ -58,7 +61,7 @@ Figures Campaign(Options& options) {
             }
         }
         std::fflush(stdout);
-        gameSeconds += run.Seconds();
+        gameSeconds += seconds;
     }
 
     const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;

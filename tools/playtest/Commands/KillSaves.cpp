@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "Engine/Runtime.h"
+#include "Engine/Storage/Files.h"
 #include "Engine/Storage/Preferences.h"
 #include "Engine/Storage/TemporaryFolder.h"
 #include "Game/Core/Data/SaveLoadManager.h"
@@ -91,6 +92,16 @@ struct Outcomes {
     }
 };
 
+// The drafts that a killed process left are the restart's to clear away, before it saves anything of its own.
+void CheckDrafts(const std::filesystem::path& folder, Outcomes& outcomes) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (!IsDraftName(name)) continue;
+        fmt::print("the restart left the draft {} of a run before it\n", name);
+        ++outcomes.errors;
+    }
+}
+
 void CheckRestart(const RuntimeSettings& settings, Shared& shared, Outcomes& outcomes) {
     LogCapture log;
     Runtime runtime(settings);
@@ -98,6 +109,7 @@ void CheckRestart(const RuntimeSettings& settings, Shared& shared, Outcomes& out
     outcomes.Judge(shared.game, record.level, record == RecordNumber(record.level));
     const int number = Preferences::GetInt("number");
     outcomes.Judge(shared.preferences, number, Preferences::GetString("text") == std::to_string(number));
+    CheckDrafts(settings.dataFolder, outcomes);
 
     // A file that had to be recovered from its backup was torn all the same.
     for (const auto& lines : {log.notes, log.errors}) {

@@ -11,7 +11,8 @@ constexpr double c_SecondsPerMinute = 60;
 }  // namespace
 
 Figures MonkeyPlay(Options& options) {
-    RunSetup setup{.assetsFolder = Device::Settings().assetsFolder, .scene = options.TakeScene()};
+    RunSetup setup{
+        .assetsFolder = Device::Settings().assetsFolder, .scene = options.TakeScene(), .isChecked = true};
     setup.seed = static_cast<uint64_t>(options.TakeNumber("--seed", 1));
     const int minutes = options.TakeNumber("--minutes", 5);
     options.RefuseTheRest();
@@ -35,9 +36,17 @@ Figures MonkeyPlay(Options& options) {
                    Time::FrameNumber(), HeadlessRun::Game().GetGameData().Get<int>("level") + 1, fault.what());
     }
 
-    const Ledger::Tally& counts = monkey.Counts();
-    return {{"errors", hasFailed ? 1 : 0}, {"stuck", isStuck ? 1 : 0},
-            {"wins", counts.wins},         {"losses", counts.losses},
-            {"revives", counts.revives},   {"skips", counts.skips},
-            {"homes", counts.homes},       {"game_minutes", static_cast<int>(Time::Now() / c_SecondsPerMinute)}};
+    const Ledger::Tally counts = monkey.Counts();
+    const int gameMinutes = static_cast<int>(Time::Now() / c_SecondsPerMinute);
+    if (!hasFailed) {
+        try {
+            run.End();
+        } catch (const std::exception& fault) {
+            hasFailed = true;
+            fmt::print("seed {}: {}\n", setup.seed, fault.what());
+        }
+    }
+    return {{"errors", hasFailed ? 1 : 0}, {"stuck", isStuck ? 1 : 0},   {"wins", counts.wins},
+            {"losses", counts.losses},     {"revives", counts.revives},  {"skips", counts.skips},
+            {"homes", counts.homes},       {"game_minutes", gameMinutes}};
 }

@@ -12,9 +12,11 @@ Figures Summary(const std::vector<std::string>& errors) {
 }
 
 Figures Tour() {
-    HeadlessRun run(GallerySetup({.assetsFolder = Device::Settings().assetsFolder}));
-    Guarded("The tour was given up",
-            [&] { TourGallery(run, [](const std::string& view) { fmt::print("{}\n", view); }); });
+    HeadlessRun run(GallerySetup({.assetsFolder = Device::Settings().assetsFolder, .isChecked = true}));
+    const bool hasEnded = Guarded("The tour was given up", [&] {
+        TourGallery(run, [](const std::string& view) { fmt::print("{}\n", view); });
+    });
+    if (hasEnded) Guarded("The tour ended", [&] { run.End(); });
     return Summary(run.Errors());
 }
 

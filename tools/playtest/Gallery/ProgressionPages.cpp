@@ -83,6 +83,7 @@ void Pages::Lives(Page page) {
     page->Offer({"GiveOneLife", "Give a life"}, [lives] { lives->GiveOneLife(); });
     page->Offer({"FillLives", "Fill up"}, [lives] { lives->FillLives(); });
     page->Offer({"AddLifeSlots", "Add a slot"}, [lives] { lives->AddLifeSlots(1, true); });
+    page->Offer({"RemoveLifeSlot", "Take a slot"}, [lives] { lives->AddLifeSlots(-1); });
     page->Offer({"GiveInifinite", "∞ for 1 min"}, [lives] { lives->GiveInifinite(1); });
     page->Offer({"ResetPreferences", "Reset"}, [lives] { lives->ResetPreferences(); });
 }

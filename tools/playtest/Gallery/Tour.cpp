@@ -87,6 +87,9 @@ void TryLives(Visitor& visitor) {
     visitor.ExpectCoins(coins - 2 * lives->m_LivesRefillPanel->m_RefillLifeCost);
 
     visitor.Tap("LivesCloseButton");
+    // Full lives take no gift.
+    visitor.Tap("GiveOneLife");
+    expectLives(5);
     visitor.Tap("AddLifeSlots");
     visitor.Tap("ConsumeLife");
     visitor.Tap("FillLives");
@@ -96,6 +99,12 @@ void TryLives(Visitor& visitor) {
     visitor.Tap("LivesCounter");
     visitor.Show("infinite");
     visitor.Tap("LivesCloseButton");
+    visitor.Tap("ResetPreferences");
+    expectLives(5);
+    // Slots taken away take their lives with them, down to the last slot, which stays.
+    for (int i = 0; i < 5; ++i) visitor.Tap("RemoveLifeSlot");
+    visitor.Expect("one slot", [=] { return lives->MaxLives() == 1; });
+    expectLives(1);
     visitor.Tap("ResetPreferences");
     expectLives(5);
 }

@@ -31,7 +31,6 @@ void Watch::Frame() {
 
     if (!m_Run.Errors().empty()) throw std::runtime_error("An error was logged: " + m_Run.Errors().front());
     CheckPlacements();
-    m_Ledger.Check();
     m_BoardWatch.Check(m_Game);
     m_PanelWatch.Check(m_Game);
 }

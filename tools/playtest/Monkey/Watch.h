@@ -6,12 +6,13 @@
 #include "playtest/Monkey/BoardWatch.h"
 #include "playtest/Monkey/PanelWatch.h"
 #include "playtest/Play/HeadlessRun.h"
+#include "playtest/Play/Invariants.h"
 #include "playtest/Play/Ledger.h"
 
 class Watch {
 public:
-    // After the game's first frame.
-    Watch(HeadlessRun& run, RandomStream& dice) : m_Run(run), m_Dice(dice), m_Ledger(HeadlessRun::Game()) {}
+    // After the first frame of a run that is checked, whose ledger it shares.
+    Watch(HeadlessRun& run, RandomStream& dice) : m_Run(run), m_Dice(dice), m_Ledger(*run.Checks()->GetLedger()) {}
 
     void Frame();
     // At least one frame.
@@ -28,7 +29,7 @@ private:
     HeadlessRun& m_Run;
     RandomStream& m_Dice;
     Velmora::Core::GameManager& m_Game = HeadlessRun::Game();
-    Ledger m_Ledger;
+    Ledger& m_Ledger;
     BoardWatch m_BoardWatch;
     PanelWatch m_PanelWatch;
     DrawList m_DrawList;

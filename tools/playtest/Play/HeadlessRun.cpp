@@ -3,6 +3,7 @@
 #include "Engine/Scene/Time.h"
 #include "Game/Core/Data/SaveLoadManager.h"
 #include "Game/Effects/SceneInstance.h"
+#include "playtest/Play/Invariants.h"
 
 using namespace Velmora::Core;
 
@@ -18,15 +19,31 @@ int64_t TicksByFrames() { return c_StartTicks + static_cast<int64_t>(Time::RealN
 HeadlessRun::HeadlessRun(RunSetup setup)
     : Driver(1.0 / c_FrameRate),
       m_Setup(std::move(setup)),
-      m_Runtime({.assetsFolder = m_Setup.assetsFolder,
-                 .dataFolder = m_DataFolder.Path(),
-                 .seed = m_Setup.seed,
-                 .screenSize = m_Setup.screenSize,
-                 .utcTicks = TicksByFrames}) {
+      m_Runtime(RuntimeSettings{.assetsFolder = m_Setup.assetsFolder,
+                                .dataFolder = m_DataFolder.Path(),
+                                .seed = m_Setup.seed,
+                                .screenSize = m_Setup.screenSize,
+                                .utcTicks = TicksByFrames}) {
     if (m_Setup.level > 1 || m_Setup.coins > 0) {
         SaveLoadManager().SaveGameData({.level = m_Setup.level - 1, .softCurrency = m_Setup.coins});
     }
     m_Setup.otherScene ? m_Setup.otherScene() : OpenScene(m_Setup.scene);
+    if (m_Setup.isChecked) m_Invariants = std::make_unique<Invariants>();
+}
+
+// The checks go before the runtime, whose scene holds what they watch.
+HeadlessRun::~HeadlessRun() { m_Invariants.reset(); }
+
+void HeadlessRun::RunFrame(double seconds) {
+    Driver::RunFrame(seconds);
+    if (m_Invariants) m_Invariants->Check();
+}
+
+void HeadlessRun::End() {
+    const bool isChecked = m_Invariants != nullptr;
+    m_Invariants.reset();
+    m_Runtime.reset();
+    if (isChecked && m_Log.errors.empty()) Invariants::CheckDataFolder(m_DataFolder.Path());
 }
 
 void HeadlessRun::Await(std::string_view what, const std::function<bool()>& condition) {

@@ -2,6 +2,9 @@
 // the errors that are logged, and its wall clock follows its frames, so that a seed always gives the same game.
 #pragma once
 
+#include <memory>
+#include <optional>
+
 #include "Engine/Runtime.h"
 #include "Engine/Scene/Log.h"
 #include "Engine/Storage/TemporaryFolder.h"
@@ -20,7 +23,11 @@ struct RunSetup {
     int coins = 0;
     // When set, builds a scene in place of the game's.
     Callback otherScene;
+    // Whether every frame is held to the rules that no play may break, and the data folder at the end.
+    bool isChecked = false;
 };
+
+class Invariants;
 
 class HeadlessRun : public Driver {
 public:
@@ -28,6 +35,10 @@ public:
 
     // Opens the scene, and plays no frame yet.
     explicit HeadlessRun(RunSetup setup);
+    ~HeadlessRun() override;
+
+    // Ends the runtime, and checks what it left. Nothing else may be asked of the run after it, but its errors.
+    void End();
 
     // Plays until the condition holds. When it never does the game has stalled, and this throws with `what`.
     void Await(std::string_view what, const std::function<bool()>& condition);
@@ -38,12 +49,18 @@ public:
     double Seconds() const;
 
     static Velmora::Core::GameManager& Game();
+    // Null unless the setup asked for them.
+    Invariants* Checks() const { return m_Invariants.get(); }
+
+protected:
+    void RunFrame(double seconds) override;
 
 private:
     RunSetup m_Setup;
     LogCapture m_Log;
     TemporaryFolder m_DataFolder;
-    Runtime m_Runtime;
+    std::optional<Runtime> m_Runtime;
+    std::unique_ptr<Invariants> m_Invariants;
 };
 
 // Of the setup's scene. It makes a run of its own to find out.

@@ -2,6 +2,7 @@
 
 #include "Game/Core/Data/SaveLoadManager.h"
 #include "Game/Progression/LivesSystem/LivesRefillPanel.h"
+#include "Game/ShooterGame/ShooterGameManager.h"
 #include "Game/ShooterGame/ShooterGameTarget.h"
 
 using namespace Velmora::Core;
@@ -15,7 +16,11 @@ int CoinsOf(const GameManager& game) { return game.GetGameData().Get<int>("softC
 
 }  // namespace
 
-Ledger::Ledger(GameManager& game) : m_Game(game), m_Level(LevelOf(game)), m_Coins(CoinsOf(game)) {
+Ledger::Ledger(GameManager& game)
+    : m_Game(game),
+      m_HasTargets(dynamic_cast<ShooterGameManager*>(&game) != nullptr),
+      m_Level(LevelOf(game)),
+      m_Coins(CoinsOf(game)) {
     UIManager& ui = *game.m_UIManager;
     ui.OnSkip.Subscribe(this, &Ledger::Skip);
     ui.OnStartBossLevel.Subscribe(this, [this](bool isAccepted) {
@@ -41,7 +46,8 @@ void Ledger::Check() {
     }
     FollowLevel();
     FollowState();
-    FollowTargets();
+    // The search for them is the dearest part of a battle's frame, which has none.
+    if (m_HasTargets) FollowTargets();
     Compare("The game", LevelOf(m_Game), CoinsOf(m_Game));
 
     const UIManager& ui = *m_Game.m_UIManager;

@@ -36,6 +36,7 @@ private:
     void Compare(std::string_view source, int level, int coins) const;
 
     Velmora::Core::GameManager& m_Game;
+    bool m_HasTargets;
     Tally m_Tally;
     int m_Level;
     int m_Coins;

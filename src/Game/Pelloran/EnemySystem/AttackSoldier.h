@@ -23,6 +23,9 @@ public:
     void LevelWin();
     // Leaves a blast and goes back to the pool.
     void DestroySoldier();
+    // Between its landing and its hit, or the win; the target may have gone meanwhile.
+    bool IsCharging() const { return m_ChargeToEnemy; }
+    const Ref<SceneObject>& ChargeTarget() const { return m_EnemyTarget; }
 
     void OnPhysicsStep() override;
     void OnContact(const Contact& contact) override;

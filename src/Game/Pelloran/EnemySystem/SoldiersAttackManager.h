@@ -25,6 +25,8 @@ public:
 
     // In the air and on the field.
     size_t SoldierCount() const { return m_JumpingSoldiers.size() + m_AttackingSoldiers.size(); }
+    // Those that have landed and not yet hit.
+    const std::vector<Ref<AttackSoldier>>& AttackingSoldiers() const { return m_AttackingSoldiers; }
 
     void OnEnabled() override;
     void OnDisabled() override;
