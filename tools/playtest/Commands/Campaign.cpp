@@ -1,13 +1,18 @@
 #include <chrono>
 
+#include "Engine/Scene/Time.h"
 #include "Platform/Device.h"
 #include "playtest/Commands/Commands.h"
 #include "playtest/Play/LevelPlay.h"
+#include "playtest/Play/StateHash.h"
 
 namespace {
 
 // Each level is a run with a seed of its own, so that it plays alone as it does among the others.
 constexpr uint64_t c_SeedsPerCampaign = 1000;
+// How often the state is taken into a level's hash. Every frame made the campaign take three times as long, and two
+// runs that have parted stay apart: the bodies that differed have pushed others.
+constexpr uint64_t c_FramesPerHash = 25;
 
 std::string Describe(const LevelResult& result, SceneKind scene) {
     const char* outcome = result.isWon ? "won " : "lost";
@@ -43,13 +48,19 @@ Figures Campaign(Options& options) {
         setup.level = first + played;
         setup.seed = seed * c_SeedsPerCampaign + static_cast<uint64_t>(setup.level);
         HeadlessRun run(setup);
+        StateHash hash;
+        run.m_OnFrame = [&hash] {
+            if (Time::FrameNumber() % c_FramesPerHash == 0) hash.Add();
+        };
         LevelResult result;
         bool hasEnded = Guarded("The level was given up",
                                 [&] { result = PlayLevel(run, isPlanner ? Planner() : Casual(setup.seed)); });
         const double seconds = run.Seconds();
+        hash.Add();
         hasEnded = Guarded("The run ended", [&] { run.End(); }) && hasEnded;
 
         fmt::print("level {:2}  {}\n", setup.level, hasEnded ? Describe(result, setup.scene) : "given up");
+        fmt::print("  state at the end of level {}: {}\n", setup.level, hash.Text());
         for (const std::string& error : run.Errors()) fmt::print("  error: {}\n", error);
         errors += run.Errors().size();
         if (!result.isWon) {

@@ -36,6 +36,7 @@ Figures MonkeyPlay(Options& options) {
                    Time::FrameNumber(), HeadlessRun::Game().GetGameData().Get<int>("level") + 1, fault.what());
     }
 
+    fmt::print("state at frame {}: {}\n", Time::FrameNumber(), monkey.Hash().Text());
     const Ledger::Tally counts = monkey.Counts();
     const int gameMinutes = static_cast<int>(Time::Now() / c_SecondsPerMinute);
     if (!hasFailed) {

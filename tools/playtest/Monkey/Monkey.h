@@ -20,6 +20,7 @@ public:
     void PlayUntil(double gameTime);
 
     const Ledger::Tally& Counts() { return m_Watch.GetLedger().Counts(); }
+    const StateHash& Hash() const { return m_Watch.Hash(); }
     const std::deque<std::string>& LatestActs() const { return m_Hands.LatestActs(); }
 
 private:

@@ -8,6 +8,7 @@
 #include "playtest/Play/HeadlessRun.h"
 #include "playtest/Play/Invariants.h"
 #include "playtest/Play/Ledger.h"
+#include "playtest/Play/StateHash.h"
 
 class Watch {
 public:
@@ -23,6 +24,8 @@ public:
     void SetPace(float frameTime) { m_Pace = frameTime; }
 
     Velmora::Core::GameManager& Game() const { return m_Game; }
+    // Of the frames so far.
+    const StateHash& Hash() const { return m_Hash; }
     Ledger& GetLedger() { return m_Ledger; }
 
 private:
@@ -33,5 +36,6 @@ private:
     BoardWatch m_BoardWatch;
     PanelWatch m_PanelWatch;
     DrawList m_DrawList;
+    StateHash m_Hash;
     float m_Pace = 1.0f / HeadlessRun::c_FrameRate;
 };

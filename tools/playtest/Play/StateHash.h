@@ -1,0 +1,28 @@
+// A fingerprint of the game as it plays, to tell two runs apart down to the last bit: the placement and motion of
+// every body, the squads, the enemies and their health, the commander's health and the coins. The scenery and the
+// interface are left out, so that a new tree or a new button moves nothing.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "Engine/Scene/Math.h"
+
+class StateHash {
+public:
+    // The state of the present frame. Hashed once a frame, it covers the whole run.
+    void Add();
+
+    uint64_t Value() const { return m_Value; }
+    // In 16 hexadecimal digits.
+    std::string Text() const;
+
+private:
+    // FNV-1a, a byte at a time.
+    void AddWord(uint32_t word);
+    void AddNumber(float value);
+    void AddVector(Vec3 vector);
+    void AddRotation(Quat rotation);
+
+    uint64_t m_Value = 0xcbf29ce484222325U;
+};
