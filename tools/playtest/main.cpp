@@ -16,10 +16,13 @@ struct Command {
 
 constexpr Command c_Commands[] = {
     {"bench", "", "measures frames, a siege, start-up and memory; it reports, and never fails on a figure", Bench},
-    {"campaign", "[--scene battle|shooter] [--player planner|casual] [--seed N] [--levels A-B|N]",
+    {"campaign",
+     "[--scene battle|shooter] [--player planner|casual] [--seed N] [--levels A-B|N] [--pinned FILE | --pin FILE]",
      "plays each level once, by touches and without a revive, and fails when the planner loses one;\n"
      "      --levels takes the levels from A to B, counted from 1, and one number N is a range of one level;\n"
-     "      the range has one player and no way to lose: it takes no --player, and its seed changes only the paint",
+     "      the range has one player and no way to lose: it takes no --player,\n"
+     "      and its seed changes only the paint;\n"
+     "      --pinned fails on any level whose figures differ from the table in FILE, and --pin writes it anew",
      Campaign},
     {"shots", "DIR [--size WxH] [--only screens|move|boards|shooter|gallery|levels]",
      "writes pictures of the game, without a display; the opening of every level only when asked", Shots},

@@ -1,6 +1,8 @@
 #include <chrono>
+#include <fstream>
 
 #include "Engine/Scene/Time.h"
+#include "Engine/Storage/Files.h"
 #include "Platform/Device.h"
 #include "playtest/Commands/Commands.h"
 #include "playtest/Play/LevelPlay.h"
@@ -21,7 +23,42 @@ std::string Describe(const LevelResult& result, SceneKind scene) {
                        result.enemyHealth);
 }
 
+// What a level came to, in the words of the pinned table: any change of them is one that a player could notice.
+std::string TableRow(int level, const LevelResult& result, double seconds, int coins) {
+    return fmt::format("level {:2}  moves {:3}  health {:3}  seconds {:7.2f}  coins {:5}", level, result.moves,
+                       result.health, seconds, coins);
+}
+
 double Rounded(double seconds) { return std::round(seconds * 100) / 100; }
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    for (size_t start = 0; start < text.size();) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+// The lines that differ from the pinned ones, each told; 0 when the table is as pinned.
+size_t CompareWithPinned(const std::filesystem::path& file, const std::vector<std::string>& table) {
+    const std::vector<std::string> pinned = Lines(ReadWholeFile(file));
+    size_t differences = 0;
+    for (size_t i = 0; i < std::max(pinned.size(), table.size()); ++i) {
+        const std::string was = i < pinned.size() ? pinned[i] : "(none)";
+        const std::string is = i < table.size() ? table[i] : "(none)";
+        if (was == is) continue;
+        fmt::print("  error: pinned {}\n         played {}\n", was, is);
+        ++differences;
+    }
+    if (differences == 0) return 0;
+    fmt::print(
+        "The figures differ from {} in {} lines. If the change is meant, pin them again with --pin {} in the "
+        "same commit; they now read:\n{}\n",
+        file.string(), differences, file.string(), fmt::join(table, "\n"));
+    return differences;
+}
 
 }  // namespace
 
@@ -36,12 +73,16 @@ Figures Campaign(Options& options) {
     const bool isPlanner = options.TakeChoice("--player", {"planner", "casual"}) == "planner";
     const auto seed = static_cast<uint64_t>(options.TakeNumber("--seed", 1));
     const auto chosen = options.TakeRange("--levels");
+    const auto pinned = options.Take("--pinned");
+    const auto pinAnew = options.Take("--pin");
     options.RefuseTheRest();
+    if (pinned && pinAnew) throw UsageError("--pin: a table is either compared or written anew, not both");
     const auto [first, last] = chosen ? *chosen : Options::Range{1, LevelCount(setup)};
     const int levels = last - first + 1;
 
     const auto start = std::chrono::steady_clock::now();
     std::vector<int> lost;
+    std::vector<std::string> table;
     size_t errors = 0;
     double gameSeconds = 0;
     for (int played = 0; played < levels; ++played) {
@@ -57,6 +98,8 @@ Figures Campaign(Options& options) {
                                 [&] { result = PlayLevel(run, isPlanner ? Planner() : Casual(setup.seed)); });
         const double seconds = run.Seconds();
         hash.Add();
+        table.push_back(
+            TableRow(setup.level, result, seconds, HeadlessRun::Game().GetGameData().Get<int>("softCurrency")));
         hasEnded = Guarded("The run ended", [&] { run.End(); }) && hasEnded;
 
         fmt::print("level {:2}  {}\n", setup.level, hasEnded ? Describe(result, setup.scene) : "given up");
@@ -75,7 +118,13 @@ Figures Campaign(Options& options) {
         gameSeconds += seconds;
     }
 
+    if (pinAnew) ReplaceFile(*pinAnew, fmt::format("{}\n", fmt::join(table, "\n")));
+    const size_t differences = pinned ? CompareWithPinned(*pinned, table) : 0;
     const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
-    return {{"levels", levels}, {"won", levels - std::ssize(lost)},     {"lost", lost},
-            {"errors", errors}, {"game_seconds", Rounded(gameSeconds)}, {"wall_seconds", Rounded(wall.count())}};
+    return {{"levels", levels},
+            {"won", levels - std::ssize(lost)},
+            {"lost", lost},
+            {"errors", errors + differences},
+            {"game_seconds", Rounded(gameSeconds)},
+            {"wall_seconds", Rounded(wall.count())}};
 }
