@@ -33,6 +33,27 @@ TEST_F(AtlasTest, HoldsSpritesAndGlyphsUprightWhereTheirUvsSay) {
     EXPECT_EQ(TexelAt(letter, {0, 0}).a, 0);
 }
 
+TEST_F(AtlasTest, NoTwoCellsShareATexelWithTheirPadding) {
+    const AtlasPlan& plan = AtlasPlan::Get();
+    std::vector<std::pair<Vec2i, Vec2i>> rooms;
+    const auto add = [&](const AtlasPlan::Cell& cell) {
+        rooms.emplace_back(cell.corner - AtlasPlan::c_Padding, cell.corner + cell.size + AtlasPlan::c_Padding);
+    };
+    for (const auto& [name, picture] : plan.Pictures()) add(picture.cell);
+    for (const Glyph& glyph : Font::Get().Glyphs()) add(plan.CellOf(glyph));
+
+    for (size_t i = 0; i < rooms.size(); ++i) {
+        const auto& [min, max] = rooms[i];
+        ASSERT_TRUE(min.x >= 0 && min.y >= 0 && max.x <= plan.Size().x && max.y <= plan.Size().y) << i;
+        for (size_t j = 0; j < i; ++j) {
+            const auto& [otherMin, otherMax] = rooms[j];
+            const bool apart =
+                max.x <= otherMin.x || otherMax.x <= min.x || max.y <= otherMin.y || otherMax.y <= min.y;
+            ASSERT_TRUE(apart) << "cells " << j << " and " << i;
+        }
+    }
+}
+
 TEST_F(AtlasTest, AMissingSpriteIsNamed) {
     EXPECT_THAT([] { Sprite::Load("unicorn"); },
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("unicorn")));
