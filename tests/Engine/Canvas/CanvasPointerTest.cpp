@@ -65,8 +65,11 @@ TEST_F(ButtonTest, IsHitWhereItIsSeen) {
     m_Group.Object().SetLocalScale(2);
     EXPECT_EQ(Canvas::HitTest({270, 670}), &m_Button.Object());
     EXPECT_EQ(Canvas::HitTest({330, 480}), nullptr);
-    m_Group.Object().SetLocalScale(0);
-    EXPECT_EQ(Canvas::HitTest(c_Middle), nullptr);
+    // Flattened in either axis, it is not seen, though the point lies on its line.
+    for (const Vec3 scale : {Vec3(0), Vec3(1e-5f, 1, 1), Vec3(1, 1e-5f, 1)}) {
+        m_Group.Object().SetLocalScale(scale);
+        EXPECT_EQ(Canvas::HitTest(c_Middle), nullptr) << scale.x << " " << scale.y;
+    }
 }
 
 TEST_F(ButtonTest, TheTopmostBlockerTakesTheTouch) {
@@ -136,6 +139,11 @@ TEST_F(ScrollViewTest, TheWheelScrollsWithinTheRangeAndClippedButtonsTakeNoTouch
     Frames();
     EXPECT_GT(m_Button.Object().Position().y, 680);
     EXPECT_EQ(Canvas::HitTest(m_Button.Object().Position()), nullptr);
+
+    // It stops at the end: 3,200 units are 1,600 pixels on this screen.
+    input.TurnWheel(-100);
+    Frames();
+    EXPECT_THAT(m_Button.Object().Position(), IsAt(270, 480 + 1600));
 
     input.TurnWheel(100);
     Frames();
