@@ -160,7 +160,8 @@ TEST_F(TextEffectsTest, AComboShowsOnlyThePartsThatItHas) {
         const char* cheer;
         float pitch;
         double seconds;
-    } cases[] = {{3, 7, "Great", 1.25f, 2.3}, {0, 1, "Good", 1, 1.15}, {3, 0, "", 0.75f, 2.15}};
+    } cases[] = {
+        {3, 7, "Great", 1.25f, 2.3}, {1, 1, "Good", 1, 2.3}, {0, 1, "Good", 1, 1.15}, {3, 0, "", 0.75f, 2.15}};
     for (const auto& [combo, multi, cheer, pitch, seconds] : cases) {
         panel.EmitComboUI(c_Ahead, combo, 30, multi);
         const auto sounds = m_Sounds.Take();
