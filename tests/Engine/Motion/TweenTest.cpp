@@ -62,6 +62,30 @@ TEST_F(TweenTest, AChainPlaysItsStepsInTurnEvenInOneLongFrame) {
     EXPECT_THAT(seen, ElementsAre(0, 4, 9));
 }
 
+TEST_F(TweenTest, AStepWaitsForItsDelayAndCompletesOnceAtItsEnd) {
+    int stepCompletions = 0;
+    Tweens::Chain(m_Owner.Get())
+        .Append(MoveX(4, 1).SetDelay(1).OnComplete([&] { ++stepCompletions; }))
+        .OnComplete(m_CountCompletion);
+    Frames(75, 0.02);
+    EXPECT_NEAR(X(), 2, 1e-3f);
+    EXPECT_EQ(stepCompletions, 0);
+    Frames(30, 0.02);
+    EXPECT_EQ(X(), 4);
+    EXPECT_EQ(stepCompletions, 1);
+    EXPECT_EQ(m_Completions, 1);
+}
+
+TEST_F(TweenTest, EachLapOfALoopingChainCallsItsStepsAgain) {
+    for (const LoopType type : {LoopType::Restart, LoopType::Incremental}) {
+        m_Completions = 0;
+        const Tween chain = Tweens::Chain(m_Owner.Get()).AppendCallback(m_CountCompletion).AppendInterval(1);
+        chain.SetLoops(3, type);
+        Frames(200, 0.02);
+        EXPECT_EQ(m_Completions, 3) << static_cast<int>(type);
+    }
+}
+
 TEST_F(TweenTest, KillingCompletesOnlyWhenAskedAndOnlyWhatHasAnEnd) {
     MoveX(1, 1).OnComplete(m_CountCompletion);
     Tweens::Kill(*m_Target);
@@ -109,6 +133,19 @@ TEST_F(TweenTest, PathsAndJumpsPassThroughTheirPoints) {
     EXPECT_LT(glm::distance(m_Target->Position(), {6, -5, 0}), 0.01f);
     Play(0.5);
     EXPECT_EQ(m_Target->Position(), Vec3(8, 0, 0));
+
+    // Two hops: the first lands half way.
+    Tweens::Jump(m_Owner.Get(), *m_Target, {0, 0, 0}, 2, 2, 1).SetEase(Ease::Linear);
+    Play(0.25);
+    EXPECT_LT(glm::distance(m_Target->Position(), {6, 2, 0}), 0.01f);
+    Play(0.25);
+    EXPECT_LT(glm::distance(m_Target->Position(), {4, 0, 0}), 0.01f);
+    Play(0.5);
+
+    // An ease that overshoots holds at the ends of a path.
+    Tweens::Path(m_Owner.Get(), *m_Target, {{0, 0, 0}, {2, 1, 0}}, 1).SetEase(Ease::InBack);
+    Play(0.2);
+    EXPECT_EQ(m_Target->Position(), Vec3(0, 0, 0));
 }
 
 TEST(CurveTest, WrapsAndNeverOvershoots) {
@@ -116,6 +153,8 @@ TEST(CurveTest, WrapsAndNeverOvershoots) {
     for (const auto& [wrap, expected] : cases) {
         EXPECT_FLOAT_EQ(Curve::Linear({{0, 0}, {2, 4}}, wrap).Evaluate(2.5f), expected);
     }
+    // Before its first key a curve holds the first value.
+    EXPECT_FLOAT_EQ(Curve::Linear({{0.3f, 0.9f}, {1, 0}}).Evaluate(0.1f), 0.9f);
 
     const Curve steep = Curve::Smooth({{0, 0}, {0.1f, 0.95f}, {1, 1}});
     for (int i = 1; i <= 100; ++i) {
