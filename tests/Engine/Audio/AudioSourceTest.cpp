@@ -27,6 +27,41 @@ TEST_F(AudioSourceTest, SoundsForTheLengthOfItsClipAtItsPitchNotCountingPauses) 
     EXPECT_FALSE(m_Source.IsPlaying());
 }
 
+TEST_F(AudioSourceTest, AOneShotNeitherLoopsNorStopsForAPlayOfItsSource) {
+    std::vector<SoundCommand> commands;
+    AudioMixer::OnCommands.Subscribe(&m_Source, [&](std::span<const SoundCommand> sent) {
+        commands.insert(commands.end(), sent.begin(), sent.end());
+    });
+    m_Source.m_Loops = true;
+    m_Source.m_Volume = 3;
+    m_Source.PlayOneShot();
+    m_Source.Play();
+    Play(m_Length * 1.5);
+
+    using Kind = SoundCommand::Kind;
+    ASSERT_EQ(commands.size(), 2u);
+    EXPECT_EQ(commands[0].kind, Kind::Start);
+    EXPECT_EQ(commands[0].settings, (VoiceSettings{.volume = 1, .loops = false}));
+    EXPECT_EQ(commands[1].kind, Kind::Start);
+    EXPECT_EQ(commands[1].settings, (VoiceSettings{.volume = 1, .loops = true}));
+    EXPECT_TRUE(m_Source.IsPlaying());
+}
+
+TEST_F(AudioSourceTest, SoundsPauseOnceAndResumeWhenNeitherTheGameNorTheDeviceHoldsThem) {
+    std::vector<SoundCommand::Kind> kinds;
+    AudioMixer::OnCommands.Subscribe(&m_Source, [&](std::span<const SoundCommand> sent) {
+        for (const SoundCommand& command : sent) kinds.push_back(command.kind);
+    });
+    auto& mixer = Runtime::System<AudioMixer>();
+    mixer.SetGamePaused(true);
+    mixer.SetGamePaused(true);
+    mixer.SetApplicationPaused(true);
+    mixer.SetApplicationPaused(false);
+    EXPECT_THAT(kinds, testing::ElementsAre(SoundCommand::Kind::PauseAll));
+    mixer.SetGamePaused(false);
+    EXPECT_THAT(kinds, testing::ElementsAre(SoundCommand::Kind::PauseAll, SoundCommand::Kind::ResumeAll));
+}
+
 TEST_F(AudioSourceTest, CommandsThatNobodyTakesAreDropped) {
     m_Source.Play();
     Frames();
