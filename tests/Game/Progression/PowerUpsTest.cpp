@@ -57,7 +57,10 @@ protected:
     std::string Look() const {
         if (m_Button.m_LockedObj->IsActive()) return "locked " + m_Button.m_LockedText->GetText();
         if (m_Button.m_GreyOutObj->IsActive()) return "grey";
-        return m_Button.m_PurchaseObj->IsActive() ? "buy" : m_Button.m_CountText->GetText();
+        // An empty slot offers to buy, and shows no count beside the offer.
+        const std::string count = m_Button.m_CountText->Object().IsActive() ? m_Button.m_CountText->GetText() : "";
+        if (m_Button.m_PurchaseObj->IsActive()) return count.empty() ? "buy" : "buy and " + count;
+        return count;
     }
 
     PowerUpsPanel& m_Panel = Make<PowerUpsPanel>([](PowerUpsPanel& panel) {
