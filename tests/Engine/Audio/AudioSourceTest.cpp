@@ -74,6 +74,10 @@ TEST_F(AudioSourceTest, ASpatialSoundIsPlacedAsTheCameraSeesIt) {
     m_Source.m_SpatialBlend = 0.5f;
     m_Source.PlayOneShot();
     EXPECT_EQ(sounds.Take().at(0).settings.offset, Vec3(-2, 0, 0));
+    // Wholly spatial is as far as it goes.
+    m_Source.m_SpatialBlend = 3;
+    m_Source.PlayOneShot();
+    EXPECT_EQ(sounds.Take().at(0).settings.offset, Vec3(-4, 0, 0));
 }
 
 TEST_F(AudioSourceTest, AMissingClipIsAnError) { EXPECT_THROW(AudioClip::Load("NoSuchSound"), std::runtime_error); }
