@@ -33,7 +33,14 @@ TEST_F(TextTest, BreaksLinesBetweenWords) {
 
 TEST_F(TextTest, KernsAndShowsWhatItCannotReadAsQuestionMarks) {
     EXPECT_LT(WidthOf("AV"), WidthOf("A") + WidthOf("V") - 0.5f);
-    for (const char* text : {"猫", "\xFF", "\xE2\x88"}) EXPECT_EQ(WidthOf(text), WidthOf("?"));
+    const std::pair<const char*, const char*> unreadable[] = {{"猫", "?"},
+                                                              {"\xFF", "?"},
+                                                              {"\xE2\x88", "?"},
+                                                              {"\x80", "?"},
+                                                              {"\xE2"
+                                                               "A",
+                                                               "?A"}};
+    for (const auto& [text, shown] : unreadable) EXPECT_EQ(WidthOf(text), WidthOf(shown)) << shown;
     EXPECT_NE(WidthOf("∞"), WidthOf("?"));
     EXPECT_GT(WidthOf("<color=#12345G>"), 0) << "a malformed tag is text";
 }
@@ -54,7 +61,7 @@ TEST_F(TextTest, AlignsAndShrinksInItsRectangle) {
 TEST_F(TextTest, DrawsAllEdgesBeforeTheLettersInTheirTaggedColours) {
     m_Text.m_Color = c_White.WithAlpha(0.5f);
     m_Text.m_EdgeColor = c_Black;
-    m_Text.SetText("<color=#FF0000>a</color> b");
+    m_Text.SetText("</color><color=#FF0000>a</color> b");
 
     std::vector<Color> colors;
     for (const Quad& quad : DrawnQuads()) colors.push_back(quad[0].color);
