@@ -63,6 +63,8 @@ TEST_F(AudioManagerTest, OneMusicPlaysAtATimeAndComesBackWithItsSwitch) {
     EXPECT_TRUE(AudioManager::IsPlaying("MainMusic"));
     AudioManager::SetMusicOn(false);
     EXPECT_FALSE(AudioManager::IsPlaying("MainMusic"));
+    AudioManager::SetMusicOn(true);
+    EXPECT_TRUE(AudioManager::IsPlaying("MainMusic"));
 }
 
 TEST_F(AudioManagerTest, StoppedMusicIsForgotten) {
