@@ -129,6 +129,16 @@ TEST_F(PhysicsTest, FramesSeeSmoothMotionAndPhysicsStepsTheTruePosition) {
     for (size_t i = 0; i < seen.size(); ++i) EXPECT_NEAR(seen[i].x, 0.2f * i, 1e-4f);
 }
 
+TEST_F(PhysicsTest, ABodyGivenNoMassStillFalls) {
+    for (const float mass : {0.0f, -1.0f}) {
+        SceneObject& ball = Ball({0, 10, 0});
+        ball.Require<RigidBody>().m_Mass = mass;
+        Play(0.5);
+        EXPECT_LT(ball.Position().y, 9) << mass;
+        ball.Destroy();
+    }
+}
+
 TEST_F(PhysicsTest, ASleepingBodyFallsWhenItsSupportIsTakenAwayInAnyManner) {
     constexpr int c_GhostLayer = 5;
     const std::pair<const char*, std::function<void(SceneObject&, SceneObject&)>> cases[] = {
