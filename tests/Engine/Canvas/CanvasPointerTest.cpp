@@ -53,7 +53,9 @@ TEST_F(ButtonTest, GroupsAndRaycastersCloseItToTouches) {
     EXPECT_EQ(m_Clicks, 0);
     EXPECT_EQ(Canvas::HitTest(c_Middle), &m_Button.Object());
 
+    // A group below one that lets touches through cannot take them back.
     m_Group.m_BlocksTouches = false;
+    m_Button.Object().Add<CanvasGroup>();
     EXPECT_EQ(Canvas::HitTest(c_Middle), nullptr);
     m_Group.m_BlocksTouches = true;
     m_Root.Require<CanvasRaycaster>().SetEnabled(false);
