@@ -111,6 +111,15 @@ TEST_F(ScrollViewTest, ATremblingTapClicksButADragScrolls) {
     EXPECT_EQ(m_Clicks, 1);
     EXPECT_NEAR(Scrolled(), 0, 0.1);
 
+    // The threshold is in canvas units: 15 pixels here are 30 of them, and scroll.
+    Press(c_Middle);
+    Drag({270, 495});
+    Release();
+    EXPECT_EQ(m_Clicks, 1);
+    EXPECT_GT(Scrolled(), 0);
+    m_View.SetNormalizedPosition(1);
+    Frames();
+
     Press(c_Middle);
     Drag({270, 580});
     Play(0.5);
