@@ -168,6 +168,11 @@ TEST_F(ScrollViewTest, APositionHoldsForContentThatGrowsInTheSameFrameOfAShrunke
     Frames();
     m_View.Object().SetLocalScale(1);
     EXPECT_THAT(m_Content.ScreenBounds().min, IsAt(70, 280));
+
+    // Content that fits has nowhere to go, and stands at the top.
+    m_Content.SetHeight(500);
+    Frames();
+    EXPECT_EQ(m_View.NormalizedPosition(), 1);
 }
 
 TEST_F(ScrollViewTest, DrawsOnlyWhatShowsAndClipsIt) {
