@@ -61,6 +61,16 @@ TEST_F(SceneTest, StepsRunInOrderFromCreationToACleanQuit) {
     EXPECT_THAT(Take(), ElementsAre("a unfocused", "a disabled", "a destroyed", "b destroyed"));
 }
 
+TEST_F(SceneTest, AFirstFrameStepWaitsUntilTheComponentRuns) {
+    Recorder& late = AddRecorder("late");
+    late.SetEnabled(false);
+    Frames();
+    EXPECT_THAT(Take(), ElementsAre("late created", "late enabled", "late disabled"));
+    late.SetEnabled(true);
+    Frames();
+    EXPECT_THAT(Take(), testing::Contains("late first"));
+}
+
 TEST_F(SceneTest, ALongFrameCountsForATenthOfASecond) {
     AddRecorder("a");
     Frames(1, 3.0);
@@ -98,6 +108,8 @@ TEST_F(SceneTest, UnloadingSparesWhatIsKept) {
     Scene::Current().Unload();
     EXPECT_TRUE(kept);
     EXPECT_FALSE(other);
+    Scene::Current().Unload(false);
+    EXPECT_FALSE(kept);
 }
 
 TEST_F(SceneTest, APrototypeCanBeReadButNeverLives) {
@@ -117,8 +129,10 @@ TEST_F(SceneTest, ATemplateThatFailsHalfWayLeavesNothingBehind) {
         throw std::runtime_error("no model");
     });
     EXPECT_THROW(broken.Instantiate(), std::runtime_error);
+    // What is built next in the same frame brings none of it to life.
+    AddRecorder("next").Object().Destroy();
     Frames();
-    EXPECT_THAT(m_Journal, IsEmpty());
+    EXPECT_THAT(m_Journal, testing::Each(testing::StartsWith("next ")));
     EXPECT_THAT(Scene::Current().Objects(), IsEmpty());
 }
 
@@ -140,6 +154,12 @@ TEST_F(SceneTest, ReparentingKeepsThePlaceInTheWorld) {
     child.SetPosition(c_One);
     EXPECT_FALSE(glm::any(glm::isnan(child.Position())));
     EXPECT_EQ(LookRotation(c_Zero), c_NoRotation);
+    for (const Vec3 direction : {c_Up, -c_Up}) {
+        EXPECT_LT(glm::distance(LookRotation(direction) * c_Forward, direction), 1e-5f) << direction.y;
+    }
+
+    EXPECT_THROW(parent.SetParent(&parent), std::logic_error);
+    EXPECT_THROW(parent.SetParent(&child), std::logic_error);
 }
 
 TEST_F(SceneTest, AnEventSurvivesWhatItsHandlersDo) {
@@ -180,6 +200,15 @@ TEST_F(SceneTest, AChildIsSwitchedOffThoughASiblingsStepMovesOthersAway) {
 
     parent.SetActive(false);
     EXPECT_FALSE(last.IsRunning());
+}
+
+TEST_F(SceneTest, WhatALastStepPutsUnderAnObjectThatIsGoingGoesToo) {
+    SceneObject& going = SceneObject::Create("going");
+    SceneObject& adopted = SceneObject::Create("adopted");
+    going.Add<Scripted>().whenDisabled = [&] { adopted.SetParent(&going); };
+    going.Destroy();
+    Frames();
+    EXPECT_THAT(Scene::Current().Objects(), IsEmpty());
 }
 
 TEST_F(SceneTest, AComponentAddedToAnObjectThatIsGoingNeverComesToLife) {
