@@ -141,6 +141,16 @@ TEST_F(ScrollViewTest, GlidesAfterAFlickUntilItIsCaught) {
     Play(1);
     EXPECT_NEAR(Scrolled(), caught, 0.1);
     EXPECT_EQ(m_Clicks, 0);
+
+    // A glide that reaches the end stops there, and the next touch is a touch again.
+    m_View.SetNormalizedPosition(0.02f);
+    Frames();
+    Press({270, 300});
+    for (float y = 310; y <= 340; y += 10) Drag({270, y});
+    Release();
+    Play(0.2);
+    EXPECT_NEAR(Scrolled(), 3200, 0.1);
+    EXPECT_FALSE(m_View.IsGliding());
 }
 
 TEST_F(ScrollViewTest, TheWheelScrollsWithinTheRangeAndClippedButtonsTakeNoTouches) {
