@@ -2,6 +2,7 @@
 
 #include "Engine/Canvas/Canvas.h"
 #include "Kits/Local/AdCard.h"
+#include "Kits/Local/KitClock.h"
 #include "Kits/Local/LocalAdMediation.h"
 #include "Kits/Local/LocalAdsLayer.h"
 #include "Support/RuntimeTest.h"
@@ -67,6 +68,7 @@ TEST_F(LocalAdsTest, ACardWatchedToTheEndRewardsOnceHoweverOftenItIsAskedFor) {
     EXPECT_FALSE(Request(&m_Owner));
     m_Mediation.Load(AdFormat::Rewarded, "unit");
     Play(2);
+    EXPECT_FALSE(m_Layer.IsRewardedReady()) << "a request is open";
     EXPECT_FALSE(Request(&m_Owner));
     m_Mediation.Show(AdFormat::Rewarded, "unit", "place");
     Frames(2);
@@ -99,6 +101,15 @@ TEST_F(LocalAdsTest, NeitherAFailureNorAnOwnerThatIsGoneIsCalledBack) {
     EXPECT_TRUE(Request(std::make_unique<Referable>().get()));
     Play(10);
     EXPECT_THAT(TakeHeard(), ElementsAre("displayed", "received", "hidden"));
+}
+
+TEST_F(LocalAdsTest, ALateAnswerForAnOwnerThatIsGoneIsDropped) {
+    auto gone = std::make_unique<Referable>();
+    KitClock::After(gone.get(), 1, [this] { m_Heard.push_back("gone"); });
+    KitClock::After(&m_Owner, 1, [this] { m_Heard.push_back("here"); });
+    gone.reset();
+    Play(2);
+    EXPECT_THAT(TakeHeard(), ElementsAre("here"));
 }
 
 TEST_F(LocalAdsTest, ARequestPaysOnceAndClosesAfterItsRewardWhateverTheKitReports) {
