@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,8 +19,10 @@ struct RuntimeSettings {
     uint64_t seed = 1;
     Vec2i screenSize{540, 960};
     bool isAndroid = false;
-    // Stands in for the device's clock when set; see Time::UtcTicks.
+    // Stand in for the device's clocks when set; see Time::UtcTicks, Time::BootTicks and Time::BootId.
     std::function<int64_t()> utcTicks;
+    std::function<std::optional<int64_t>()> bootTicks;
+    std::function<std::string()> bootId;
     std::function<void(const std::string&)> openUrl;
 };
 

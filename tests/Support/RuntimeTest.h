@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include <gmock/gmock.h>
 
@@ -36,7 +37,10 @@ protected:
     LogCapture m_Log;
     TemporaryFolder m_DataFolder;
     RuntimeSettings m_Settings;
-    // The device's clock as the current run started. It runs on with the frames, and a test can move it.
+    // The device's clocks as the current run started: the wall clock, and the one that runs from the boot. They run
+    // on with the frames, and a test can move them, and name another boot.
     int64_t m_UtcTicks = 639'000'000'000'000'000;
+    int64_t m_BootTicks = 3 * 3600 * 10'000'000LL;
+    std::string m_BootId = "first boot";
     std::optional<Runtime> m_Runtime;
 };

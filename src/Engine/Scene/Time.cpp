@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <fstream>
 
 #include "Engine/Runtime.h"
 
@@ -15,6 +16,18 @@ void Time::SetScale(float scale) { Runtime::Current().Clock().scale = scale; }
 namespace {
 
 constexpr int64_t c_SecondsBefore1970 = 62'135'596'800;
+
+// Read once: a process never outlives its boot.
+const std::string& DeviceBootId() {
+    static const std::string id = [] {
+        std::string line;
+#ifdef CLOCK_BOOTTIME
+        std::ifstream("/proc/sys/kernel/random/boot_id") >> line;
+#endif
+        return line;
+    }();
+    return id;
+}
 
 }  // namespace
 
@@ -35,4 +48,36 @@ int64_t Time::UtcFromLocalTicks(int64_t localTicks) {
     const std::time_t utcSeconds = std::mktime(&wall);
     if (utcSeconds == -1) return localTicks;
     return localTicks - (wallSeconds - utcSeconds) * c_TicksPerSecond;
+}
+
+namespace {
+
+std::optional<int64_t> DeviceBootTicks() {
+    // Without the boot's name a reading could not be compared with a stored one.
+    if (DeviceBootId().empty()) return {};
+#ifdef CLOCK_BOOTTIME
+    timespec now{};
+    if (clock_gettime(CLOCK_BOOTTIME, &now) == 0) {
+        return int64_t{now.tv_sec} * Time::c_TicksPerSecond +
+               now.tv_nsec / (1'000'000'000 / Time::c_TicksPerSecond);
+    }
+#endif
+    return {};
+}
+
+}  // namespace
+
+std::optional<int64_t> Time::BootTicks() {
+    const auto& clock = Runtime::Current().Settings().bootTicks;
+    const auto ticks = clock ? clock() : DeviceBootTicks();
+    // The boot clock starts from nought at every boot, so a reading of decades is not its own: a tool that fakes
+    // the clocks has it read the calendar.
+    constexpr int64_t c_LongestUptime = int64_t{10} * 365 * 24 * 3600 * c_TicksPerSecond;
+    if (ticks && (*ticks < 0 || *ticks > c_LongestUptime)) return {};
+    return ticks;
+}
+
+std::string Time::BootId() {
+    if (const auto& id = Runtime::Current().Settings().bootId) return id();
+    return DeviceBootId();
 }

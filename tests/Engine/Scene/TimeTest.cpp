@@ -1,6 +1,10 @@
+#include <fstream>
+
 #include <gmock/gmock.h>
 
+#include "Engine/Runtime.h"
 #include "Engine/Scene/Time.h"
+#include "Engine/Storage/TemporaryFolder.h"
 #include "Support/TimeZone.h"
 
 namespace {
@@ -26,6 +30,21 @@ TEST(TimeTest, ALocalDateAndTimeIsReadWithTheOffsetThatItsZoneHadThen) {
         const TimeZone timeZone(zone);
         EXPECT_EQ(Time::UtcFromLocalTicks(local + 7), local + 7 - hoursAhead * c_Hour) << zone;
     }
+}
+
+// The kernel's uptime counts the time asleep too, as the boot clock does.
+TEST(TimeTest, TheBootClockReadsTheTimeSinceTheDeviceStartedAndNamesTheBoot) {
+    const TemporaryFolder folder;
+    const Runtime runtime(RuntimeSettings{.dataFolder = folder.Path()});
+    const std::string boot = Time::BootId();
+    const auto ticks = Time::BootTicks();
+    double uptime = 0;
+    std::ifstream("/proc/uptime") >> uptime;
+    ASSERT_TRUE(ticks);
+    EXPECT_NEAR(static_cast<double>(*ticks) / Time::c_TicksPerSecond, uptime, 2);
+    EXPECT_THAT(boot, testing::MatchesRegex("[0-9a-f-]{36}"));
+    EXPECT_EQ(Time::BootId(), boot);
+    EXPECT_GE(Time::BootTicks(), ticks);
 }
 
 }  // namespace

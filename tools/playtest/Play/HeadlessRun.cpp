@@ -12,7 +12,11 @@ namespace {
 // Any date would do.
 constexpr int64_t c_StartTicks = 639'000'000'000'000'000;
 
-int64_t TicksByFrames() { return c_StartTicks + static_cast<int64_t>(Time::RealNow() * Time::c_TicksPerSecond); }
+int64_t TicksRun() { return static_cast<int64_t>(Time::RealNow() * Time::c_TicksPerSecond); }
+int64_t TicksByFrames() { return c_StartTicks + TicksRun(); }
+// The run boots the device as it starts.
+std::optional<int64_t> BootTicksByFrames() { return TicksRun(); }
+std::string HeadlessBoot() { return "headless"; }
 
 }  // namespace
 
@@ -23,7 +27,9 @@ HeadlessRun::HeadlessRun(RunSetup setup)
                                 .dataFolder = m_DataFolder.Path(),
                                 .seed = m_Setup.seed,
                                 .screenSize = m_Setup.screenSize,
-                                .utcTicks = TicksByFrames}) {
+                                .utcTicks = TicksByFrames,
+                                .bootTicks = BootTicksByFrames,
+                                .bootId = HeadlessBoot}) {
     if (m_Setup.level > 1 || m_Setup.coins > 0) {
         SaveLoadManager().SaveGameData({.level = m_Setup.level - 1, .softCurrency = m_Setup.coins});
     }
