@@ -19,7 +19,14 @@ namespace {
 
 class LivesTest : public ProgressionTest {
 protected:
-    LivesTest() { Start(); }
+    LivesTest() {
+        // A tool that fakes the clocks has the boot clock read the calendar.
+        m_Settings.bootTicks = [this] {
+            return std::optional((m_IsBootClockFaked ? m_UtcTicks : m_BootTicks) +
+                                 std::llround(Time::RealNow() * Time::c_TicksPerSecond));
+        };
+        Start();
+    }
 
     void Start() {
         m_Lives = Make<LivesManager>([&](LivesManager& lives) {
@@ -51,7 +58,17 @@ protected:
         return popUp;
     }
 
-    void PassMinutes(int64_t minutes) { m_UtcTicks += minutes * 60 * Time::c_TicksPerSecond; }
+    static constexpr int c_Day = 24 * 60;
+    static constexpr int64_t c_TicksPerMinute = 60 * Time::c_TicksPerSecond;
+
+    // Time passes, on both of the device's clocks.
+    void PassMinutes(int64_t minutes) {
+        m_UtcTicks += minutes * c_TicksPerMinute;
+        m_BootTicks += minutes * c_TicksPerMinute;
+    }
+
+    // The player sets the date and time, which moves the wall clock alone.
+    void SetClock(int64_t minutesAhead) { m_UtcTicks += minutesAhead * c_TicksPerMinute; }
 
     // The game is killed, so what it would save on quitting is lost.
     void KillAndReturnAfter(int minutes) {
@@ -95,6 +112,7 @@ protected:
     Ref<LivesRefillPanel> m_PopUp;
     int m_Coins = 0;
     int m_FreeRefills = 0;
+    bool m_IsBootClockFaked = false;
 };
 
 TEST_F(LivesTest, LivesAreTakenDownToNoneAndComeBackInPlay) {
@@ -125,9 +143,6 @@ TEST_F(LivesTest, TimeAwayIsCreditedAndTimeAlreadyWaitedIsKept) {
              Case{4, {95}, "4 25:00"},
              Case{3, {95}, "5 Full"},
              Case{3, {45, 15}, "4 30:00"},
-             Case{3, {-60}, "2 30:00"},
-             // Set back and right again, the clock finds the wait where it was.
-             Case{3, {45, -600, 600}, "3 15:00"},
          }) {
         m_Lives->FillLives();
         LoseLives(lost);
@@ -171,53 +186,122 @@ TEST_F(LivesTest, TheCountdownsFollowTheClockHoweverLongTheFrames) {
     EXPECT_EQ(Counter(), "5 Full");
 }
 
-TEST_F(LivesTest, AClockSetBackMakesNoWaitLongerThanOnePeriod) {
-    LoseLives(1);
-    Play(600);
-    PassMinutes(-24 * 60);
-    Frames();
-    EXPECT_EQ(Counter(), "4 30:00");
-    // Set right again, in the same run or in the next, the clock finds the wait where it was: the day between the
-    // two settings was not waited.
-    PassMinutes(24 * 60);
-    Frames();
-    EXPECT_EQ(Counter(), "4 19:59");
-    PassMinutes(-24 * 60);
-    Frames();
-    KillAndReturnAfter(24 * 60);
-    EXPECT_EQ(Counter(), "4 19:59");
-
-    PassMinutes(-24 * 60);
-    Frames();
-    PassMinutes(30);
-    Frames();
-    EXPECT_EQ(Counter(), "5 Full");
-
-    m_Lives->GiveInifinite(60);
-    Play(600);
-    PassMinutes(-24 * 60);
-    KillAndReturnAfter(0);
-    EXPECT_EQ(Counter(), "∞ 01:00:00");
+// Each step sets the wall clock some minutes off the true time, lets time pass, and starts the game again after a
+// reboot of the device or without one.
+TEST_F(LivesTest, WithinABootNoSettingOfTheClockStretchesOrShortensAWait) {
+    enum class Boot { Same, Another, ClockRestarted, ClockFaked };
+    struct Step {
+        int clockOff;
+        int minutes;
+        Boot boot;
+        const char* counter;
+    };
+    struct Case {
+        const char* what;
+        bool isInfinite;
+        std::vector<Step> steps;
+    };
+    const Case cases[] = {
+        {"set back across launches",
+         false,
+         {{-c_Day, 0, Boot::Same, "2 30:00"}, {-c_Day, 31, Boot::Same, "3 29:00"}}},
+        {"set forward", false, {{c_Day, 10, Boot::Same, "2 20:00"}, {c_Day, 20, Boot::Same, "3 30:00"}}},
+        {"twice back then right",
+         false,
+         {{-c_Day, 10, Boot::Same, "2 20:00"},
+          {-2 * c_Day, 10, Boot::Same, "2 10:00"},
+          {0, 5, Boot::Same, "2 05:00"}}},
+        {"a reboot between", false, {{0, 10, Boot::Another, "2 20:00"}, {0, 5, Boot::Same, "2 15:00"}}},
+        {"a boot clock that went back", false, {{0, 10, Boot::ClockRestarted, "2 20:00"}}},
+        // The wall clock is all that measures across a reboot: a start ahead of it is brought to now and stored so.
+        {"a reboot with the clock back",
+         false,
+         {{-c_Day, 10, Boot::Another, "2 30:00"},
+          {-c_Day, 10, Boot::Same, "2 20:00"},
+          {0, 5, Boot::Same, "2 15:00"}}},
+        {"a reboot with the clock forward", false, {{c_Day, 0, Boot::Another, "5 Full"}}},
+        {"an infinite period set back",
+         true,
+         {{-c_Day, 10, Boot::Same, "∞ 50:00"}, {0, 10, Boot::Same, "∞ 40:00"}}},
+        {"an infinite period set forward", true, {{c_Day, 10, Boot::Same, "∞ 50:00"}}},
+        // While the boot clock cannot be believed the wall clock measures, and the boot clock takes over again
+        // after.
+        {"a faked boot clock",
+         false,
+         {{-c_Day, 5, Boot::ClockFaked, "2 30:00"},
+          {-c_Day, 31, Boot::ClockFaked, "3 29:00"},
+          {0, 1, Boot::Same, "3 23:00"}}},
+    };
+    for (const auto& [what, isInfinite, steps] : cases) {
+        m_Lives->ResetPreferences();
+        isInfinite ? m_Lives->GiveInifinite(60) : LoseLives(3);
+        int clockOff = 0;
+        for (const auto& [off, minutes, boot, counter] : steps) {
+            SetClock(off - std::exchange(clockOff, off));
+            if (boot == Boot::Another) m_BootId += " and another";
+            if (boot == Boot::Another || boot == Boot::ClockRestarted) m_BootTicks = 0;
+            m_IsBootClockFaked = boot == Boot::ClockFaked;
+            KillAndReturnAfter(minutes);
+            EXPECT_EQ(Counter(), counter) << what << ", " << minutes << " minutes later";
+        }
+        SetClock(-clockOff);
+    }
 }
 
-// Earlier versions stored the starts in ticks of the local clock.
-TEST_F(LivesTest, StartsStoredInLocalTimeAreReadAsTheyWereMeant) {
-    constexpr int64_t c_Hour = 3600 * Time::c_TicksPerSecond;
-    for (const auto& [zone, hoursAhead] : {std::pair("<+14>-14", 14), std::pair("<-12>+12", -12)}) {
+TEST_F(LivesTest, AClockSetInPlayMovesNoCountdown) {
+    LoseLives(1);
+    Play(600);
+    for (const int minutesAhead : {-c_Day, 2 * c_Day, -c_Day}) {
+        SetClock(minutesAhead);
+        Frames();
+        EXPECT_EQ(Counter(), "4 19:59") << minutesAhead;
+    }
+    m_Lives->GiveInifinite(60);
+    Play(600);
+    SetClock(-c_Day);
+    Frames();
+    EXPECT_EQ(Counter(), "∞ 49:59");
+}
+
+// Earlier versions stored the starts on the wall clock alone: in UTC ticks, marked so, or before that in ticks of
+// the local clock. Once read, a start is measured on the boot clock like any other.
+TEST_F(LivesTest, StartsStoredOnTheWallClockAloneAreReadAsTheyWereMeant) {
+    constexpr int c_Year = 365 * c_Day;
+    struct Case {
+        const char* zone;
+        int zoneHoursAhead;
+        bool isMarkedUtc;
+        int minutesAgo;
+        const char* counter;
+    };
+    for (const auto& [zone, zoneHoursAhead, isMarkedUtc, minutesAgo, counter] : {
+             Case{"UTC0", 0, true, 10, "2 20:00"},
+             Case{"UTC0", 0, true, -c_Year, "2 30:00"},
+             Case{"<+14>-14", 14, false, 10, "2 20:00"},
+             Case{"<-12>+12", -12, false, 10, "2 20:00"},
+         }) {
         auto timeZone = std::make_optional<TimeZone>(zone);
         Restart();
-        const int64_t tenMinutesAgo = m_UtcTicks + hoursAhead * c_Hour - 10 * 60 * Time::c_TicksPerSecond;
+        const int64_t start = m_UtcTicks + (zoneHoursAhead * 60 - minutesAgo) * c_TicksPerMinute;
         Preferences::SetInt(LivesManager::LIVES_SAVEKEY, 2);
-        Preferences::SetString(LivesManager::RECOVERY_TIME_SAVEKEY, std::to_string(tenMinutesAgo));
+        Preferences::SetString(LivesManager::RECOVERY_TIME_SAVEKEY, std::to_string(start));
         Preferences::SetString(LivesManager::INFINITE_LIVES_TIME_SAVEKEY, "0");
         Preferences::SetInt(LivesManager::INFINITE_LIVES_MINUTES_SAVEKEY, 0);
-        Preferences::DeleteKey(LivesManager::CLOCK_SAVEKEY);
+        for (const char* key : {LivesManager::CLOCK_SAVEKEY, LivesManager::RECOVERY_BOOT_TIME_SAVEKEY,
+                                LivesManager::INFINITE_LIVES_BOOT_TIME_SAVEKEY, LivesManager::BOOT_ID_SAVEKEY}) {
+            Preferences::DeleteKey(key);
+        }
+        if (isMarkedUtc) Preferences::SetString(LivesManager::CLOCK_SAVEKEY, LivesManager::c_UtcClock);
         Start();
-        EXPECT_EQ(Counter(), "2 20:00") << zone;
+        EXPECT_EQ(Counter(), counter) << zone << ", " << minutesAgo << " minutes ago";
+
+        // Killed at once, then started again in another zone with the clock a day back.
         KillAndReturnAfter(0);
         timeZone.reset();
+        SetClock(-c_Day);
         KillAndReturnAfter(0);
-        EXPECT_EQ(Counter(), "2 20:00") << zone;
+        SetClock(c_Day);
+        EXPECT_EQ(Counter(), counter) << zone << ", " << minutesAgo << " minutes ago";
         EXPECT_EQ(Preferences::GetString(LivesManager::CLOCK_SAVEKEY), LivesManager::c_UtcClock);
     }
 }

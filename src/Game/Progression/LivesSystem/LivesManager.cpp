@@ -26,11 +26,21 @@ std::optional<int> StoredInt(const char* key, int least) {
     return value >= least ? std::optional(value) : std::nullopt;
 }
 
-// Tick 0 stands for no start at all.
-std::optional<int64_t> StoredTicks(const char* key, bool isUtc) {
-    const auto ticks = WholeNumberIn<int64_t>(Preferences::GetString(key), 0, c_LatestTick);
-    if (!ticks || isUtc || *ticks == 0) return ticks;
-    return Time::UtcFromLocalTicks(*ticks);
+// A start is stored on the wall clock, as UTC or local ticks, and where there is a boot clock on that too. Tick 0
+// on the wall clock stands for no start at all.
+std::optional<WaitStart> StoredStart(const char* key, const char* bootKey, bool isUtc, bool isThisBoot) {
+    const auto ticks = WholeNumberIn<int64_t>(Preferences::GetString(key), 1, c_LatestTick);
+    if (!ticks) return {};
+    const auto bootTicks =
+        isThisBoot ? WholeNumberIn<int64_t>(Preferences::GetString(bootKey), -c_LatestTick, c_LatestTick)
+                   : std::nullopt;
+    return WaitStart(isUtc ? *ticks : Time::UtcFromLocalTicks(*ticks), bootTicks);
+}
+
+void StoreStart(const char* key, const char* bootKey, const std::optional<WaitStart>& start) {
+    Preferences::SetString(key, std::to_string(start ? start->UtcTicks() : 0));
+    const auto bootTicks = start ? start->BootTicks() : std::nullopt;
+    bootTicks ? Preferences::SetString(bootKey, std::to_string(*bootTicks)) : Preferences::DeleteKey(bootKey);
 }
 
 double SecondsOf(int64_t ticks) { return static_cast<double>(ticks) / Time::c_TicksPerSecond; }
@@ -128,7 +138,7 @@ void LivesManager::GiveOneLife() {
     ++lives;
     // A life given while the next is being waited for leaves that wait as it stands, also in the store, so that a
     // restart does not begin it again.
-    if (secondsToNextLife <= 0) m_RecoveryStart.Set(recoveryStartTime, Time::UtcTicks());
+    if (secondsToNextLife <= 0) m_RecoveryStart = WaitStart::At(WaitStart::Clocks::Read());
     savePreferences();
     notifyAll();
 }
@@ -152,10 +162,10 @@ void LivesManager::AddLifeSlots(int quantity, bool fillLives) {
 
 void LivesManager::GiveInifinite(int minutes) {
     if (minutes <= 0) return;
-    const int64_t now = Time::UtcTicks();
+    const auto now = WaitStart::Clocks::Read();
     if (!HasInfiniteLives()) {
         FillLives();
-        m_InfiniteStart.Set(infiniteLivesStartTime, now);
+        m_InfiniteStart = WaitStart::At(now);
         infiniteLivesMinutes = 0;
     }
     infiniteLivesMinutes = SaturatingAdd(infiniteLivesMinutes, minutes);
@@ -172,7 +182,8 @@ void LivesManager::PurchaseLives(SceneObject& /*button*/) { FillLives(); }
 
 void LivesManager::ResetPreferences() {
     for (const char* key : {MAX_LIVES_SAVEKEY, RECOVERY_TIME_SAVEKEY, LIVES_SAVEKEY, INFINITE_LIVES_TIME_SAVEKEY,
-                            INFINITE_LIVES_MINUTES_SAVEKEY}) {
+                            INFINITE_LIVES_MINUTES_SAVEKEY, RECOVERY_BOOT_TIME_SAVEKEY,
+                            INFINITE_LIVES_BOOT_TIME_SAVEKEY, BOOT_ID_SAVEKEY}) {
         Preferences::DeleteKey(key);
     }
     retrievePreferences();
@@ -184,36 +195,41 @@ void LivesManager::retrievePreferences() {
     m_MaxLives = storedMax ? LimitedMaxLives(*storedMax, "A stored maximum")
                            : LimitedMaxLives(DefaultMaxLives, "DefaultMaxLives");
     const bool isUtc = Preferences::GetString(CLOCK_SAVEKEY) == c_UtcClock;
+    m_BootId = Time::BootId();
+    const bool isThisBoot = !m_BootId.empty() && Preferences::GetString(BOOT_ID_SAVEKEY) == m_BootId;
 
-    const auto periodStart = StoredTicks(INFINITE_LIVES_TIME_SAVEKEY, isUtc);
-    const auto periodMinutes = StoredInt(INFINITE_LIVES_MINUTES_SAVEKEY, 0);
+    const auto periodStart =
+        StoredStart(INFINITE_LIVES_TIME_SAVEKEY, INFINITE_LIVES_BOOT_TIME_SAVEKEY, isUtc, isThisBoot);
+    const auto periodMinutes = StoredInt(INFINITE_LIVES_MINUTES_SAVEKEY, 1);
     const bool hasPeriod = periodStart && periodMinutes;
-    m_InfiniteStart.Set(infiniteLivesStartTime, hasPeriod ? *periodStart : 0);
+    m_InfiniteStart = hasPeriod ? periodStart : std::nullopt;
     infiniteLivesMinutes = hasPeriod ? *periodMinutes : 0;
 
+    const auto now = WaitStart::Clocks::Read();
     const auto count = StoredInt(LIVES_SAVEKEY, 0);
-    const auto recoveryStart = StoredTicks(RECOVERY_TIME_SAVEKEY, isUtc);
+    const auto recoveryStart = StoredStart(RECOVERY_TIME_SAVEKEY, RECOVERY_BOOT_TIME_SAVEKEY, isUtc, isThisBoot);
     const bool hasCount = count && recoveryStart;
     lives = hasCount ? *count : m_MaxLives;
-    m_RecoveryStart.Set(recoveryStartTime, hasCount ? *recoveryStart : Time::UtcTicks());
+    m_RecoveryStart = hasCount ? *recoveryStart : WaitStart::At(now);
 
+    settleStarts(now);
     if (lives > m_MaxLives) FillLives();
 }
 
 void LivesManager::savePreferences() const {
     Preferences::SetInt(MAX_LIVES_SAVEKEY, m_MaxLives);
     Preferences::SetInt(LIVES_SAVEKEY, lives);
-    Preferences::SetString(RECOVERY_TIME_SAVEKEY, std::to_string(m_RecoveryStart.Stored(recoveryStartTime)));
-    Preferences::SetString(INFINITE_LIVES_TIME_SAVEKEY,
-                           std::to_string(m_InfiniteStart.Stored(infiniteLivesStartTime)));
+    StoreStart(RECOVERY_TIME_SAVEKEY, RECOVERY_BOOT_TIME_SAVEKEY, m_RecoveryStart);
+    StoreStart(INFINITE_LIVES_TIME_SAVEKEY, INFINITE_LIVES_BOOT_TIME_SAVEKEY, m_InfiniteStart);
     Preferences::SetInt(INFINITE_LIVES_MINUTES_SAVEKEY, infiniteLivesMinutes);
     Preferences::SetString(CLOCK_SAVEKEY, c_UtcClock);
+    m_BootId.empty() ? Preferences::DeleteKey(BOOT_ID_SAVEKEY) : Preferences::SetString(BOOT_ID_SAVEKEY, m_BootId);
     Guarded("Could not save LivesManager preferences", Preferences::Save);
 }
 
 void LivesManager::initTimer() {
-    const int64_t now = Time::UtcTicks();
-    bringStartsTo(now);
+    const auto now = WaitStart::Clocks::Read();
+    settleStarts(now);
     remainingSecondsWithInfiniteLives = calculateRemainingInfiniteLivesTime(now);
     if (!HasInfiniteLives()) secondsToNextLife = calculateLifeRecovery(now);
     savePreferences();
@@ -221,77 +237,53 @@ void LivesManager::initTimer() {
     notifyAll();
 }
 
-// A start that lies ahead of the clock, which has been set back, is brought to it, so that no wait is ever longer
-// than one period.
-void LivesManager::bringStartsTo(int64_t now) {
-    m_RecoveryStart.Bring(recoveryStartTime, now);
-    m_InfiniteStart.Bring(infiniteLivesStartTime, now);
+bool LivesManager::settleStarts(const WaitStart::Clocks& now) {
+    const bool isRecoveryMoved = m_RecoveryStart.Settle(now);
+    return (m_InfiniteStart && m_InfiniteStart->Settle(now)) || isRecoveryMoved;
 }
 
-void LivesManager::BroughtStart::Bring(int64_t& start, int64_t now) {
-    const bool isAsBrought = from && start == to;
-    // The clock has been set right again.
-    if (isAsBrought && *from <= now) {
-        start = *from;
-        from.reset();
-        return;
-    }
-    if (start <= now) return;
-    // Brought again, it still stands for the start that was stored.
-    if (!isAsBrought) from = start;
-    start = to = now;
-}
-
-void LivesManager::BroughtStart::Set(int64_t& start, int64_t value) {
-    start = value;
-    from.reset();
-}
-
-// Until the start moves on, the one that was stored is kept, so that a clock set right again finds the wait where
-// it was, and not the time between the two settings waited.
-int64_t LivesManager::BroughtStart::Stored(int64_t start) const { return from && start == to ? *from : start; }
-
-double LivesManager::calculateRemainingInfiniteLivesTime(int64_t now) const {
-    if (infiniteLivesMinutes == 0) return 0;
-    const double remaining = infiniteLivesMinutes * c_SecondsPerMinute - SecondsOf(now - infiniteLivesStartTime);
+double LivesManager::calculateRemainingInfiniteLivesTime(const WaitStart::Clocks& now) const {
+    if (!m_InfiniteStart) return 0;
+    const double remaining = infiniteLivesMinutes * c_SecondsPerMinute - SecondsOf(m_InfiniteStart->Elapsed(now));
     return ToWholeMilliseconds(std::max(remaining, 0.0));
 }
 
 // Credits the lives that have come due, and gives the time until the next.
-double LivesManager::calculateLifeRecovery(int64_t now) {
+double LivesManager::calculateLifeRecovery(const WaitStart::Clocks& now) {
     if (HasMaxLives()) return 0;
     const int64_t period = TicksToRecover();
-    const int64_t due = (now - recoveryStartTime) / period;
+    const int64_t due = m_RecoveryStart.Elapsed(now) / period;
     const int credited = static_cast<int>(std::min<int64_t>(due, m_MaxLives - lives));
     lives += credited;
     // The start moves on by whole periods only, so the time already waited for the next life is kept.
-    if (credited > 0) m_RecoveryStart.Set(recoveryStartTime, recoveryStartTime + credited * period);
-    return HasMaxLives() ? 0 : ToWholeMilliseconds(SecondsOf(period - (now - recoveryStartTime)));
+    m_RecoveryStart.MoveOn(credited * period);
+    return HasMaxLives() ? 0 : ToWholeMilliseconds(SecondsOf(period - m_RecoveryStart.Elapsed(now)));
 }
 
 void LivesManager::stepRecoveryTime() {
-    const int64_t now = Time::UtcTicks();
-    bringStartsTo(now);
+    const auto now = WaitStart::Clocks::Read();
+    const bool isSettled = settleStarts(now);
     const int livesBefore = lives;
     if (HasInfiniteLives()) {
         remainingSecondsWithInfiniteLives = calculateRemainingInfiniteLivesTime(now);
         if (!HasInfiniteLives()) {
             infiniteLivesMinutes = 0;
-            m_InfiniteStart.Set(infiniteLivesStartTime, 0);
+            m_InfiniteStart.reset();
             notifyLivesChanged();
         }
     } else if (HasMaxLives()) {
+        if (isSettled) savePreferences();
         return;
     } else {
         secondsToNextLife = calculateLifeRecovery(now);
     }
-    if (lives != livesBefore) savePreferences();
+    if (lives != livesBefore || isSettled) savePreferences();
     if (lives != livesBefore) notifyLivesChanged();
     notifyRecoveryTimeChanged();
 }
 
 void LivesManager::startRecovery() {
-    m_RecoveryStart.Set(recoveryStartTime, Time::UtcTicks());
+    m_RecoveryStart = WaitStart::At(WaitStart::Clocks::Read());
     resetSecondsToNextLife();
 }
 

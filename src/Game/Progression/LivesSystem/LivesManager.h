@@ -1,7 +1,7 @@
 // The player's lives: a count that recovers with time, also while the game is closed, and an optional period of
-// infinite lives. They are kept in the preferences, with the starts of the waits in UTC ticks, and every frame the
-// countdowns are read off the device's clock against those starts. It registers no Instance; its users hold a
-// reference.
+// infinite lives. They are kept in the preferences, with the starts of the waits in UTC ticks and on the boot
+// clock, and every frame the countdowns are read off the device's clocks against those starts (see WaitStart). It
+// registers no Instance; its users hold a reference.
 #pragma once
 
 #include <optional>
@@ -10,6 +10,7 @@
 #include "Game/Core/SingletonComponent.h"
 #include "Game/Progression/LivesSystem/LivesPanel.h"
 #include "Game/Progression/LivesSystem/LivesRefillPanel.h"
+#include "Game/Progression/LivesSystem/WaitStart.h"
 
 namespace Velmora::UI {
 
@@ -33,6 +34,11 @@ public:
     // versions stored them.
     static constexpr const char* CLOCK_SAVEKEY = "VMR.LifeSystem.Clock";
     static constexpr const char* c_UtcClock = "UTC";
+    // The two starts on the boot clock, in ticks, and the boot whose clock that is. Where they are missing, or of
+    // another boot, the wall clock measures what was waited before this run, and this boot's clock the rest.
+    static constexpr const char* RECOVERY_BOOT_TIME_SAVEKEY = "VMR.LifeSystem.LivesRecoveryBootTime";
+    static constexpr const char* INFINITE_LIVES_BOOT_TIME_SAVEKEY = "VMR.LifeSystem.InfiniteLivesStartBootTime";
+    static constexpr const char* BOOT_ID_SAVEKEY = "VMR.LifeSystem.BootId";
 
     // A maximum beyond this is taken as this, so that no stored or added number fills lives without end.
     static constexpr int c_MostLives = 100;
@@ -94,10 +100,10 @@ private:
     void retrievePreferences();
     void savePreferences() const;
     void initTimer();
-    // Each takes the clock's reading of this frame, `now`.
-    void bringStartsTo(int64_t now);
-    double calculateLifeRecovery(int64_t now);
-    double calculateRemainingInfiniteLivesTime(int64_t now) const;
+    // Each takes the clocks' reading of this frame, `now`.
+    bool settleStarts(const WaitStart::Clocks& now);
+    double calculateLifeRecovery(const WaitStart::Clocks& now);
+    double calculateRemainingInfiniteLivesTime(const WaitStart::Clocks& now) const;
     void stepRecoveryTime();
     void startRecovery();
     void resetSecondsToNextLife();
@@ -111,25 +117,14 @@ private:
 
     int m_MaxLives = 0;
     int lives = 0;
-    int64_t recoveryStartTime = 0;
+    WaitStart m_RecoveryStart{0, std::nullopt};
     double secondsToNextLife = 0;
     double remainingSecondsWithInfiniteLives = 0;
-    int64_t infiniteLivesStartTime = 0;
+    // Empty when no period runs.
+    std::optional<WaitStart> m_InfiniteStart;
     int infiniteLivesMinutes = 0;
-
-    // A start that was ahead of the clock: the stored one it was brought `from`, and the clock it was brought `to`.
-    struct BroughtStart {
-        std::optional<int64_t> from;
-        int64_t to = 0;
-
-        void Bring(int64_t& start, int64_t now);
-        // Every other change of the start goes through here.
-        void Set(int64_t& start, int64_t value);
-        // What to store for `start`.
-        int64_t Stored(int64_t start) const;
-    };
-    BroughtStart m_RecoveryStart;
-    BroughtStart m_InfiniteStart;
+    // Of the boot that this run's boot clock readings belong to; empty where there is no boot clock.
+    std::string m_BootId;
     bool calculateSteps = false;
     bool applicationWasPaused = false;
     mutable bool m_HasWarnedOfRecovery = false;
