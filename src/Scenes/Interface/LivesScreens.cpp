@@ -14,11 +14,22 @@ LivesPanel& LivesCounter(SceneObject& counters) {
     // The heart hangs over the pill's end, and lines up with the buttons above it.
     constexpr float c_Overhang = 38;
     const Place place{{c_Margin + c_Overhang + c_Pill.x / 2, c_SecondRow}, c_Pill, Anchor::c_TopLeft};
+    constexpr float c_HeartSize = 124;
+    // From the pill's left end.
+    constexpr float c_HeartX = 16;
+    constexpr float c_Gap = 4;
+    // Kept from the pill's round end.
+    constexpr float c_EndRoom = 8;
     const Counter pill = CounterPill(counters, "LivesCounter", "icon_life", place);
-    pill.icon.Rect().SetSize(Vec2(124));
-    pill.icon.Rect().SetAnchoredPosition({16, 8});
+    pill.icon.Rect().SetSize(Vec2(c_HeartSize));
+    pill.icon.Rect().SetAnchoredPosition({c_HeartX, 8});
+    // The countdown has the room from the heart to the pill's end, so that however long it is it stays clear of
+    // the heart.
+    const float left = c_HeartX + c_HeartSize / 2 + c_Gap;
+    const float right = c_Pill.x - c_EndRoom;
     pill.text.m_FontSize = 46;
-    pill.text.Rect().SetAnchoredPosition({28, 1});
+    pill.text.Rect().SetWidth(right - left);
+    pill.text.Rect().SetAnchoredPosition({(left + right - c_Pill.x) / 2, 1});
 
     auto& panel = pill.object.Add<LivesPanel>();
     panel.m_Button = pill.object.Add<UIButton>();

@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "Engine/Scene/Application.h"
 #include "Engine/Storage/Preferences.h"
 #include "Game/Core/AudioManager.h"
@@ -288,6 +290,28 @@ TEST_F(InterfaceTest, WithoutLivesRetryAndPlayOpenTheRefillOnTop) {
     TapOn({"PlayButton"});
     EXPECT_TRUE(m_Ui->m_LivesRefillPanel->IsActive());
     EXPECT_THAT(TakeEvents(), IsEmpty());
+}
+
+// A countdown that is too long for its box is shrunk to fit; for a period of any length that a store can hold, it
+// is never shrunk so far that it cannot be read, and its box stays clear of the heart.
+TEST_F(InterfaceTest, TheLivesCountdownFitsItsCounterHoweverLong) {
+    constexpr float c_LeastScale = 0.75f;
+    auto& lives = *m_Ui->m_LivesManager;
+    const Text& countdown = *lives.m_LivesPanel->m_TimeToNextLifeText;
+    const Bounds2 box = countdown.Rect().ScreenBounds();
+    EXPECT_GE(box.min.x,
+              lives.m_LivesPanel->m_LivesText->Object().Parent()->Require<UIRect>().ScreenBounds().max.x);
+    EXPECT_LE(box.max.x, lives.m_LivesPanel->Object().Require<UIRect>().ScreenBounds().max.x);
+    for (const bool simpleHours : {false, true}) {
+        lives.SimpleHourFormat = simpleHours;
+        lives.ResetPreferences();
+        int given = 0;
+        for (const int minutes : {59, 23 * 60 + 59, 99 * 24 * 60 - 1, 100 * 24 * 60, 999 * 24 * 60, INT_MAX}) {
+            lives.GiveInifinite(minutes - std::exchange(given, minutes));
+            EXPECT_LE(countdown.PreferredSize(countdown.GetText()).x * c_LeastScale, countdown.Rect().Size().x)
+                << countdown.GetText();
+        }
+    }
 }
 
 TEST_F(InterfaceTest, TheHardBadgeAndTheSkipButtonGoWithTheirLevel) {
