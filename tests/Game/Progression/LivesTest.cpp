@@ -352,7 +352,7 @@ TEST_F(LivesTest, AStoredValueThatCannotBeTrueCountsAsMissing) {
              Case{5, 2, "9223372036854775807", 60, "5 Full"},
              Case{5, 2, "99999999999999999999", 60, "5 Full"},
              Case{INT_MAX, 0, "0", 0, "100 Full"},
-             Case{5, 2, now, INT_MAX, "∞ 999d+"},
+             Case{5, 2, now, INT_MAX, "∞ 1491308."},
          }) {
         Restart();
         Preferences::SetInt(LivesManager::MAX_LIVES_SAVEKEY, maxLives);
@@ -482,7 +482,7 @@ TEST_F(LivesTest, ANumberThatCannotBeIsHeldToOneThatCanWithAWarning) {
     }
     m_Lives->MinutesToRecover = 1e12;
     LoseLives(1);
-    EXPECT_EQ(Counter(), "4 7d 00h");
+    EXPECT_EQ(Counter(), "4 7.00:00:");
     EXPECT_EQ(warnings(), 1) << "one warning for the field";
 
     Restart();
@@ -519,14 +519,14 @@ TEST(CountdownText, ReadsWellAtEveryLength) {
              Case{3600, "01:00:00", "01:00:00"},
              Case{5400, "01:30:00", ">2 hr"},
              Case{9000, "02:30:00", ">2 hr"},
-             Case{93784.5, "1d 02h", ">26 hr"},
-             Case{100 * 3600 - 1, "4d 03h", ">100 hr"},
-             Case{100 * 3600, "4d 04h", "4d 04h"},
-             Case{100 * 86400 - 1, "99d 23h", "99d 23h"},
-             Case{100 * 86400, "100d", "100d"},
-             Case{1000 * 86400 - 1, "999d", "999d"},
-             Case{1000 * 86400, "999d+", "999d+"},
-             Case{1e300, "999d+", "999d+"},
+             Case{93784.5, "1.02:03:", ">26 hr"},
+             Case{100 * 3600 - 1, "4.03:59:", ">100 hr"},
+             Case{100 * 3600, "4.04:00:", "4.04:00:"},
+             Case{100 * 86400 - 1, "99.23:59", "99.23:59"},
+             Case{1000 * 86400, "1000.00:", "1000.00:"},
+             // The longest period that can be stored: 2^31 - 1 minutes.
+             Case{2147483647.0 * 60, "1491308.", "1491308."},
+             Case{1e300, "9999999.", "9999999."},
          }) {
         EXPECT_EQ(CountdownText(seconds, false), plain);
         EXPECT_EQ(CountdownText(seconds, true), simple);

@@ -5,9 +5,9 @@
 
 namespace Velmora::UI {
 
-// "29:59", from an hour up "01:30:00", from a day up "3d 04h", from a hundred days up "365d", and from a thousand
-// days up "999d+"; never less than "00:00". With `simpleHours`, more than an hour and less than a hundred hours
-// reads ">2 hr". However long the time, the text is no wider than "01:30:00", so that it fits the counter.
+// "29:59", from an hour up "01:30:00", and from a day up the first eight characters of "1.02:03:04", so that
+// however long the time, the text is no wider than "01:30:00"; never less than "00:00". With `simpleHours`, more
+// than an hour and less than a hundred hours reads ">2 hr".
 std::string CountdownText(double seconds, bool simpleHours);
 
 }  // namespace Velmora::UI
