@@ -1,5 +1,6 @@
 #include "Game/Progression/LivesSystem/CountdownText.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
