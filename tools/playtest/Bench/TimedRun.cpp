@@ -23,7 +23,7 @@ TimedRun::TimedRun(RunSetup setup) : HeadlessRun(std::move(setup)) {
 void TimedRun::RunFrame(double seconds) {
     FrameRecord frame;
     const size_t allocationsBefore = AllocationCount();
-    frame.milliseconds = MillisecondsOf([&] { Driver::RunFrame(seconds); });
+    frame.milliseconds = MillisecondsOf([&] { HeadlessRun::RunFrame(seconds); });
     frame.allocations = AllocationCount() - allocationsBefore;
     frame.cost = m_Renderer.Cost();
 
