@@ -73,6 +73,13 @@ TEST_F(InvariantsTest, ABadgeMayLagBehindItsOwnersHealthOnlyForAMoment) {
     EXPECT_THAT([this] { Play(2); }, ThrowsMessage<std::runtime_error>(HasSubstr("but the health is")));
 }
 
+TEST_F(InvariantsTest, ABadgeThatHasShrunkAwayWhileItsOwnerStandsShowsNothing) {
+    BeginChecked({"C r"}, R"({"footSoldiers": [3]})");
+    Castle().m_HealthText->Object().SetLocalScale(0);
+    EXPECT_NO_THROW(Play(1));
+    EXPECT_THAT([this] { Play(2); }, ThrowsMessage<std::runtime_error>(HasSubstr(R"(has shown "nothing")")));
+}
+
 TEST_F(InvariantsTest, ASoldierThatPassesTheNearestFootSoldierByFails) {
     BeginChecked({"C r x5"}, R"({"footSoldiers": [50, 50]})");
     Link("a1 b1 c1");

@@ -23,6 +23,13 @@ constexpr float c_NearnessSlack = 0.5f;
 
 bool IsStanding(const Enemy& enemy) { return enemy.Object().IsActive() && enemy.GetHealth() > 0; }
 
+// A badge that has shrunk away shows nothing, whatever its text.
+std::string Shown(const WorldLabel& label) {
+    constexpr float c_LeastScale = 0.05f;
+    const Vec3 scale = label.Object().Scale();
+    return std::min(scale.x, scale.y) > c_LeastScale ? label.GetText() : std::string("nothing");
+}
+
 std::string NameOf(const Ref<SceneObject>& target) { return target ? target->Name() : "nothing"; }
 
 }  // namespace
@@ -81,7 +88,7 @@ void Invariants::CheckBadges() {
 
     for (auto& [owner, label, badge] : m_EnemyBadges) {
         if (!owner || !label || !IsStanding(*owner) || !label->Object().IsActive()) continue;
-        badge.Hold(label->GetText(), owner->GetHealth(), fmt::format("The badge of {}", owner->Object().Name()));
+        badge.Hold(Shown(*label), owner->GetHealth(), fmt::format("The badge of {}", owner->Object().Name()));
     }
 }
 
