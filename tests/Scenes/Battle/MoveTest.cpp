@@ -88,6 +88,15 @@ TEST_F(MoveTest, ARemovedSquadMeetsNoFurtherGateAndTheRestArrive) {
     EXPECT_EQ(c_CastleHealth - EnemyHealth(), 2);
 }
 
+TEST_F(MoveTest, AnAddGateIsUsedUpAsTheCommanderPassesIt) {
+    Begin({"C r +2 r r r r"});
+    Link("a1 g1");
+    ASSERT_TRUE(PlayUntil([] { return !Cell("c1").m_Item || Game().CanMove(); }));
+    EXPECT_FALSE(Game().CanMove()) << "it leaves its cell at once, not at the end of the run";
+    Play(9);
+    EXPECT_EQ(c_CastleHealth - EnemyHealth(), 7);
+}
+
 TEST_F(MoveTest, TheLineAnnouncesItsMembersAndItsGates) {
     const std::pair<const char*, std::vector<std::string>> cases[] = {
         {"C r +3 x2", {"+1", "+1", "+3", "x2"}},  // added squads come without a word
