@@ -101,6 +101,11 @@ TEST_F(TextEffectsTest, TheCounterBurnsFromTenAndAShowingCancelsItsHiding) {
     counter.DisableText();
     Play(0.31);
     EXPECT_FALSE(label.IsActive());
+
+    counter.EnabletText(3, c_Ahead);
+    Play(0.4);
+    EXPECT_TRUE(label.IsActive()) << "the next link shows it again once it has been hidden";
+    EXPECT_EQ(counter.m_Text->GetText(), "3");
 }
 
 TEST_F(TextEffectsTest, ToastsStartInOrderHalfASecondApartAndReuseTheirItems) {
