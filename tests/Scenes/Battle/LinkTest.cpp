@@ -1,6 +1,7 @@
 #include "BattleFixture.h"
 #include "Engine/Input/InputQueue.h"
 #include "Engine/Scene/Application.h"
+#include "Game/Pelloran/GridItems/GateColorChange.h"
 #include "Game/SDKs/AdManager.h"
 #include "Scenes/GameScene.h"
 #include "Support/SoundLog.h"
@@ -87,6 +88,7 @@ TEST_F(LinkTest, TheLineChangesColourAfterAGemAndEndsAtTheFinger) {
     const LineRenderer& line = *Links().m_LineRenderer;
     Draw("a1 e1");
     EXPECT_EQ(line.m_Material.shading, Shading::Rainbow);
+    EXPECT_TRUE(Cell("e1").ItemAs<GateColorChange>()->m_Outline->IsEnabled()) << "a gem on the link is outlined";
 
     Drag(PointOf("f1"));
     EXPECT_NE(line.m_Material.shading, Shading::Rainbow);
