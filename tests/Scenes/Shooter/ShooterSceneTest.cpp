@@ -142,6 +142,19 @@ TEST_F(ShooterSceneTest, APlankThatIsShotGetsOutOfTheWay) {
     EXPECT_FALSE(plank->IsActive());
 }
 
+TEST_F(ShooterSceneTest, AStandCastsItsShadowAtItsOwnFoot) {
+    Open(c_Bridge);
+    const auto objects = Scene::Current().Objects();
+    std::vector<Vec2> stands, shadows;
+    for (const SceneObject* object : objects) {
+        const Vec3 at = object->Position();
+        if (object->Name() == "Stand") stands.emplace_back(at.x, at.z);
+        if (object->Name() == "StandShadow") shadows.emplace_back(at.x, at.z);
+    }
+    ASSERT_FALSE(stands.empty());
+    EXPECT_EQ(shadows, stands);
+}
+
 TEST_F(ShooterSceneTest, AShotCanBeFollowedAllTheWayToTheFarthestTarget) {
     for (const int level : {c_Bridge, c_Hard, c_Boss - 2}) {
         SCOPED_TRACE(level);
