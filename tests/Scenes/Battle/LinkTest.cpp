@@ -27,6 +27,7 @@ TEST_F(LinkTest, PredictsItsSoldiers) {
     const std::pair<const char*, int> cases[] = {
         {"C r r x3 r -2 +4", 9},
         {"C r -3 r", 1},
+        {"C r -3 r x2", 2},  // a gate with more than there are squads owes none to the next
         {"C r ?x2 r", LinkManager::c_UnknownCount},
         {"C r x20 x20 x20 x20 x20 x20 x20 x20", Character::c_MostSoldiers},
         {"C r +2 x20 x20", 3 * Character::c_MostSoldiers},  // the squads of a +n gate grow as far each
