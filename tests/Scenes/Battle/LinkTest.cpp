@@ -76,8 +76,13 @@ TEST_F(LinkTest, GoingBackShortensItAndOnlyTwoCellsMakeAMove) {
     Draw("a1 e1 b1");
     EXPECT_EQ(LinkedCells(), "a1 b1");
     EXPECT_EQ(Links().GetCollectedCount(), 1);
+    for (const char* left : {"c1", "d1", "e1"}) {
+        EXPECT_FALSE(Cell(left).ItemAs<Character>()->m_Outline->IsEnabled()) << left << " is no longer marked";
+    }
 
     Drag(PointOf("a1"));
+    Play(0.5);
+    EXPECT_FALSE(Links().m_PulsingText->m_Text->Object().IsActive()) << "the commander alone shows no counter";
     Release();
     Link("b1 c1");
     EXPECT_TRUE(Game().CanMove());
