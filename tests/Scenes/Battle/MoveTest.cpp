@@ -173,6 +173,25 @@ TEST_F(MoveTest, AnOrdinaryMoveIsBriefAndCostsOnePoint) {
     EXPECT_EQ(CommanderPose(), "CommanderHit");
 }
 
+TEST_F(MoveTest, TheCommanderRunsOnEveryMoveAndTauntsOnceTheLevelIsWon) {
+    Begin({"C r r r"});
+    for (const char* cells : {"a1 d1", "d1 a1"}) {
+        Link(cells);
+        ASSERT_TRUE(PlayUntil([] { return CommanderPose() == "Run" || Game().CanMove(); }));
+        EXPECT_EQ(CommanderPose(), "Run") << cells;
+        AwaitTurn();
+    }
+
+    // The first squads win while the rest of the line still runs.
+    Begin({"C r r r r r r r r"}, R"({"castle": {"health": 1}})");
+    Scene::Find<ChainManager>()->m_Speed = 2;
+    Link("a1 i1");
+    WaitFor(State::Win);
+    EXPECT_EQ(CommanderPose(), "Taunt");
+    Play(5);
+    EXPECT_EQ(CommanderPose(), "Taunt");
+}
+
 TEST_F(MoveTest, OnTheLastPointOnlyAPromisingLinkIsSpared) {
     struct Case {
         const char* row;
