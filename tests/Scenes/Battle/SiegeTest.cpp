@@ -64,6 +64,22 @@ TEST_F(SiegeTest, ASoldierThatTouchesTwoEnemiesAtOnceCostsOnePoint) {
     EXPECT_EQ(EnemyHealth(), c_CastleHealth + 9);
 }
 
+TEST_F(SiegeTest, ASoldierWhoReachesAFootSoldierAsHeFallsChargesOn) {
+    Begin({"C r r"}, R"({"footSoldiers": [1, 1]})");
+    Link("a1 c1");
+    ASSERT_TRUE(PlayUntil([] {
+        const auto soldiers = Scene::FindAll<AttackSoldier>();
+        return soldiers.size() == 2 && std::ranges::all_of(soldiers, &AttackSoldier::IsCharging);
+    }));
+    // Both touch the same one in one step.
+    Enemy& guard = *Scene::FindAll<Enemy_Soldier>().front();
+    for (const auto& soldier : Scene::FindAll<AttackSoldier>())
+        AttackSoldier::OnSoldierHitEnemy.Raise(*soldier, guard);
+    EXPECT_EQ(Soldiers(), 1u);
+    Play(9);
+    EXPECT_EQ(EnemyHealth(), c_CastleHealth) << "the second takes the other foot soldier";
+}
+
 TEST_F(SiegeTest, AWinStopsTheArcherAndEveryoneCheers) {
     Begin({"C r x20"}, R"({"castle": {"health": 2}})");
     SoundLog sounds;
