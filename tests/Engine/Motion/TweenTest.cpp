@@ -163,6 +163,13 @@ TEST(CurveTest, WrapsAndNeverOvershoots) {
     }
 }
 
+TEST(CurveTest, BetweenKeysASmoothCurveLeavesEachKeyAtThatKeysOwnSlope) {
+    // The middle key's slope is the harmonic mean of 1 and 2, i.e. 4/3; the ends rest.
+    const Curve curve = Curve::Smooth({{0, 0}, {1, 1}, {2, 3}});
+    const std::pair<float, float> cases[] = {{0.5f, 1.0f / 3}, {1.5f, 2 + 1.0f / 6}, {1, 1}};
+    for (const auto& [time, expected] : cases) EXPECT_FLOAT_EQ(curve.Evaluate(time), expected) << time;
+}
+
 TEST_F(TweenTest, CompletedFromItsOwnUpdateItLandsAndCompletesOnce) {
     MoveX(10, 1).OnComplete(m_CountCompletion).OnUpdate([this] { Tweens::Kill(*m_Target, true); });
     Frames(2);
