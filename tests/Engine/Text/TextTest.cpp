@@ -82,7 +82,10 @@ TEST_F(TextTest, IsLaidOutOncePerChangeAndNotForBeingDrawn) {
     Frames();
     DrawnQuads();
     EXPECT_EQ(layouts, 1);
+    // A frame lays out only the texts that were set since the one before.
     m_Text.m_FontSize = 90;
+    Frames();
+    EXPECT_EQ(layouts, 1);
     DrawnQuads();
     EXPECT_EQ(std::pair(layouts, changes), std::pair(2, 1));
 }
