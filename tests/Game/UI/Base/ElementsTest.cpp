@@ -2,6 +2,7 @@
 #include "Game/UI/Base/UIPanel.h"
 #include "Game/UI/ElementTest.h"
 #include "Game/UI/MainMenuPanels/BottomButton.h"
+#include "Game/UI/MainMenuPanels/StartFromMetaPanel.h"
 
 namespace {
 
@@ -199,6 +200,30 @@ TEST_F(ElementTest, ATabSelectedAgainInTheMiddleOfItsDeselectionEndsSelected) {
     EXPECT_TRUE(tab.m_SelectedCanvas->Object().IsActive());
     EXPECT_EQ(tab.m_SelectedCanvas->m_Alpha, 1);
     EXPECT_EQ(tab.m_SelectedRect->Size().y, 310);
+}
+
+TEST_F(ElementTest, ThePlayButtonNamesItsLevelAndTheLevelThatBuildsNext) {
+    auto& panel = MakeElement<StartFromMetaPanel>([](StartFromMetaPanel& made) {
+        made.m_StartLevelText = Put<Text>(made.Object());
+        made.m_BuildLevelText = Put<Text>(made.Object());
+        made.m_BuildLevelTransform = made.m_BuildLevelText->Rect();
+    });
+    const struct {
+        int level;
+        bool showsHint;
+        const char* caption;
+        const char* hint;
+    } cases[] = {
+        {4, true, "Level 4", "Complete <color=#FFE575>Level 6</color> to Build"},
+        {StartFromMetaPanel::c_LastLevel, false, "Level 4", ""},
+        {7, true, "Level 7", "Complete <color=#FFE575>Level 6</color> to Build"},
+    };
+    for (const auto& [level, showsHint, caption, hint] : cases) {
+        panel.Initialize(level, showsHint, 6);
+        EXPECT_EQ(panel.m_StartLevelText->GetText(), caption) << level;
+        EXPECT_EQ(panel.m_BuildLevelTransform->Object().IsActiveSelf(), showsHint) << level;
+        if (showsHint) EXPECT_EQ(panel.m_BuildLevelText->GetText(), hint) << level;
+    }
 }
 
 }  // namespace
