@@ -204,6 +204,10 @@ TEST_F(InterfaceTest, EachOfferIsTakenOnce) {
     Fail(200);
     EXPECT_FALSE(Named("ReviveAdButton").IsActive());
     TapOn({"HomeButton", "ReviveButton", "ReviveButton", "RetryButton"});
+    // Only a revive that costs nothing is free.
+    Fail(0, 1);
+    EXPECT_EQ(std::pair(m_Ui->m_FailPanel->m_CostText->GetText(), m_Ui->m_FailPanel->m_CostText->m_Color),
+              std::pair(std::string("1"), c_Red));
     Fail(0, 0);
     EXPECT_EQ(m_Ui->m_FailPanel->m_CostText->GetText(), "Free");
     TapOn({"RetryButton", "RetryButton", "ReviveButton"});
