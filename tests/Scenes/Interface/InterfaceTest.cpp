@@ -124,6 +124,7 @@ TEST_F(InterfaceTest, TheSettingsChangeTheirSwitchesAndKeepTapsFromTheHud) {
     m_Ui->OnSettingsChanged.Subscribe(m_Ui.Get(), [&](SettingsData data) { changes.push_back(data); });
     TapOn({"SettingsButton"});
     Settle();
+    EXPECT_FALSE(Named("SettingsButton").IsActive());
     TapOn({"SoundLever", "HapticsLever", "MusicLever", "MusicLever"});
     EXPECT_THAT(changes, ElementsAre(SettingsData{true, false, true}, SettingsData{false, false, true},
                                      SettingsData{false, false, false}, SettingsData{false, false, true}));
