@@ -148,10 +148,12 @@ TEST_F(FlightsTest, ABannerNeedsItsIconAndIsNotCarriedOffByItsLastShowing) {
                 testing::ThrowsMessage<std::exception>("The name of sprite is not found"));
     EXPECT_EQ(CountActive<GameLogWithIcon>(), 0u);
 
-    for (int showing = 0; showing < 2; ++showing) {
-        manager.ShowGameLogWithIcon("Well done", "Star", 1);
+    for (const char* text : {"Well done", "Again"}) {
+        manager.ShowGameLogWithIcon(text, "Star", 1);
         const auto& banner = *Scene::Find<GameLogWithIcon>();
         Play(0.8);
+        EXPECT_EQ(banner.m_gameLogText->GetText(), text);
+        EXPECT_NE(banner.m_gameLogImage->m_Sprite, nullptr);
         EXPECT_EQ(banner.CanvasGroup().m_Alpha, 1);
         EXPECT_EQ(banner.m_gameLogRectTransform->AnchoredPosition(), Vec2(0, 700));
         Play(1.22);
