@@ -1,32 +1,33 @@
 #include "Scenes/Interface/Interface.h"
 
 #include "Game/Progression/PowerUpSystem/PowerUpsPanel.h"
-#include "Scenes/Interface/Beneath.h"
 #include "Scenes/Interface/BossScreens.h"
 #include "Scenes/Interface/Hud.h"
 #include "Scenes/Interface/LevelMap.h"
 #include "Scenes/Interface/LivesScreens.h"
 #include "Scenes/Interface/MainMenu.h"
+#include "Scenes/Interface/OrderWhileShown.h"
 #include "Scenes/Interface/ResultScreens.h"
 #include "Scenes/Interface/SettingsScreen.h"
-#include "Scenes/Interface/Spotlight.h"
 #include "Scenes/Interface/Widgets.h"
 
 namespace {
 
 // The reward flies from the win panel into the counter, which its backdrop would dim.
 void KeepCoinsLit(SceneObject& winPanel, const UIRect& coinIcon) {
-    auto& spotlight = winPanel.Add<Spotlight>();
+    auto& spotlight = winPanel.Add<OrderWhileShown>();
     spotlight.m_Canvas = coinIcon.Object().GetInParents<Canvas>();
-    spotlight.m_LitOrder = Sorting::c_LitCoinCounter;
+    spotlight.m_Order = Sorting::c_LitCoinCounter;
 }
 
 // A boss level started from the main menu asks its question while the menu is on its way out. Drawn under the
 // menu until then, the question is first seen over its level.
 void AskUnderTheMenu(SceneObject& menu, const Velmora::UI::ConfirmationPanel& question) {
-    auto& beneath = menu.Add<Beneath>();
+    auto& beneath = menu.Add<OrderWhileShown>();
     beneath.m_Canvas = question.m_ParentCanvas;
-    beneath.m_BeneathOrder = Sorting::c_MainMenu - 1;
+    beneath.m_Order = Sorting::c_MainMenu - 1;
+    // The question's panel sets its own order as it opens.
+    beneath.m_IsHeld = true;
 }
 
 }  // namespace
