@@ -111,15 +111,6 @@ TEST_F(ScrollViewTest, ATremblingTapClicksButADragScrolls) {
     EXPECT_EQ(m_Clicks, 1);
     EXPECT_NEAR(Scrolled(), 0, 0.1);
 
-    // The threshold is in canvas units: 15 pixels here are 30 of them, and scroll.
-    Press(c_Middle);
-    Drag({270, 495});
-    Release();
-    EXPECT_EQ(m_Clicks, 1);
-    EXPECT_GT(Scrolled(), 0);
-    m_View.SetNormalizedPosition(1);
-    Frames();
-
     Press(c_Middle);
     Drag({270, 580});
     Play(0.5);
@@ -127,6 +118,15 @@ TEST_F(ScrollViewTest, ATremblingTapClicksButADragScrolls) {
     Play(0.5);
     EXPECT_EQ(m_Clicks, 1);
     EXPECT_NEAR(Scrolled(), 200, 0.1);
+}
+
+TEST_F(ScrollViewTest, ADragBeginsAtADistanceInCanvasUnits) {
+    // 15 pixels here are 30 of them, and scroll.
+    Press(c_Middle);
+    Drag({270, 495});
+    Release();
+    EXPECT_EQ(m_Clicks, 0);
+    EXPECT_GT(Scrolled(), 0);
 }
 
 TEST_F(ScrollViewTest, GlidesAfterAFlickUntilItIsCaught) {
@@ -141,8 +141,9 @@ TEST_F(ScrollViewTest, GlidesAfterAFlickUntilItIsCaught) {
     Play(1);
     EXPECT_NEAR(Scrolled(), caught, 0.1);
     EXPECT_EQ(m_Clicks, 0);
+}
 
-    // A glide that reaches the end stops there, and the next touch is a touch again.
+TEST_F(ScrollViewTest, AGlideThatReachesTheEndStopsThere) {
     m_View.SetNormalizedPosition(0.02f);
     Frames();
     Press({270, 300});
@@ -150,17 +151,22 @@ TEST_F(ScrollViewTest, GlidesAfterAFlickUntilItIsCaught) {
     Release();
     Play(0.2);
     EXPECT_NEAR(Scrolled(), 3200, 0.1);
+    // Else the next touch would catch a glide instead of touching.
     EXPECT_FALSE(m_View.IsGliding());
 }
 
-TEST_F(ScrollViewTest, TheWheelScrollsWithinTheRangeAndClippedButtonsTakeNoTouches) {
+TEST_F(ScrollViewTest, AButtonScrolledOutOfTheViewTakesNoTouches) {
     auto& input = Runtime::System<InputQueue>();
     input.Move(0, c_Middle);
     input.TurnWheel(-3);
     Frames();
     EXPECT_GT(m_Button.Object().Position().y, 680);
     EXPECT_EQ(Canvas::HitTest(m_Button.Object().Position()), nullptr);
+}
 
+TEST_F(ScrollViewTest, TheWheelScrollsWithinTheRange) {
+    auto& input = Runtime::System<InputQueue>();
+    input.Move(0, c_Middle);
     // It stops at the end: 3,200 units are 1,600 pixels on this screen.
     input.TurnWheel(-100);
     Frames();
@@ -178,8 +184,11 @@ TEST_F(ScrollViewTest, APositionHoldsForContentThatGrowsInTheSameFrameOfAShrunke
     Frames();
     m_View.Object().SetLocalScale(1);
     EXPECT_THAT(m_Content.ScreenBounds().min, IsAt(70, 280));
+}
 
-    // Content that fits has nowhere to go, and stands at the top.
+TEST_F(ScrollViewTest, ContentThatFitsStandsAtTheTop) {
+    // It has nowhere to go.
+    m_View.SetNormalizedPosition(0);
     m_Content.SetHeight(500);
     Frames();
     EXPECT_EQ(m_View.NormalizedPosition(), 1);

@@ -36,8 +36,9 @@ TEST_F(UIRectTest, KeepsItsWorldPositionOrItsAnchoredPositionUnderANewParent) {
     EXPECT_THAT(top.AnchoredPosition(), IsAt(0, -760));
     top.Object().SetParent(&small.Object(), false);
     EXPECT_THAT(top.AnchoredPosition(), IsAt(0, -760));
+}
 
-    // An object that was placed before it had a rectangle keeps its place.
+TEST_F(UIRectTest, AnObjectPlacedBeforeItHadARectangleKeepsItsPlace) {
     SceneObject& placed = m_Root.AddChild("Placed");
     placed.SetLocalPosition({30, 40, 0});
     EXPECT_THAT(placed.Add<UIRect>().AnchoredPosition(), IsAt(30, 40));

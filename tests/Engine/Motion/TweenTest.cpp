@@ -133,16 +133,18 @@ TEST_F(TweenTest, PathsAndJumpsPassThroughTheirPoints) {
     EXPECT_LT(glm::distance(m_Target->Position(), {6, -5, 0}), 0.01f);
     Play(0.5);
     EXPECT_EQ(m_Target->Position(), Vec3(8, 0, 0));
+}
 
-    // Two hops: the first lands half way.
+TEST_F(TweenTest, AJumpOfTwoHopsLandsHalfWayAtTheFirst) {
+    m_Target->SetPosition({8, 0, 0});
     Tweens::Jump(m_Owner.Get(), *m_Target, {0, 0, 0}, 2, 2, 1).SetEase(Ease::Linear);
     Play(0.25);
     EXPECT_LT(glm::distance(m_Target->Position(), {6, 2, 0}), 0.01f);
     Play(0.25);
     EXPECT_LT(glm::distance(m_Target->Position(), {4, 0, 0}), 0.01f);
-    Play(0.5);
+}
 
-    // An ease that overshoots holds at the ends of a path.
+TEST_F(TweenTest, APathHoldsAtItsEndsUnderAnEaseThatOvershoots) {
     Tweens::Path(m_Owner.Get(), *m_Target, {{0, 0, 0}, {2, 1, 0}}, 1).SetEase(Ease::InBack);
     Play(0.2);
     EXPECT_EQ(m_Target->Position(), Vec3(0, 0, 0));

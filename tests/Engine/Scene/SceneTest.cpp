@@ -149,17 +149,32 @@ TEST_F(SceneTest, ReparentingKeepsThePlaceInTheWorld) {
     EXPECT_LT(glm::distance(child.LocalPosition(), {0, 0, 2}), 1e-5f);
     parent.SetPosition({1, 7, 0});
     EXPECT_LT(glm::distance(child.Position(), {5, 7, 0}), 1e-5f);
+}
 
+TEST_F(SceneTest, AChildOfAParentScaledToNothingIsPlacedWithoutNaN) {
+    SceneObject& parent = SceneObject::Create("parent");
     parent.SetLocalScale(0);
+    SceneObject& child = parent.AddChild("child");
     child.SetPosition(c_One);
     EXPECT_FALSE(glm::any(glm::isnan(child.Position())));
-    EXPECT_EQ(LookRotation(c_Zero), c_NoRotation);
-    for (const Vec3 direction : {c_Up, -c_Up}) {
-        EXPECT_LT(glm::distance(LookRotation(direction) * c_Forward, direction), 1e-5f) << direction.y;
-    }
+}
 
+TEST(LookRotationTest, LooksEvenStraightUpOrDownAndAheadAlongNoDirection) {
+    EXPECT_EQ(LookRotation(c_Zero), c_NoRotation);
+    // Straight up and down, the world's up gives no sideways to turn by.
+    for (const Vec3 direction : {c_Up, -c_Up, c_Right}) {
+        EXPECT_LT(glm::distance(LookRotation(direction) * c_Forward, direction), 1e-5f)
+            << direction.x << " " << direction.y << " " << direction.z;
+    }
+}
+
+TEST_F(SceneTest, AnObjectCannotBecomeItsOwnAncestor) {
+    SceneObject& parent = SceneObject::Create("parent");
+    SceneObject& child = parent.AddChild("child");
     EXPECT_THROW(parent.SetParent(&parent), std::logic_error);
     EXPECT_THROW(parent.SetParent(&child), std::logic_error);
+    EXPECT_EQ(child.Parent(), &parent);
+    EXPECT_EQ(parent.Parent(), nullptr);
 }
 
 TEST_F(SceneTest, AnEventSurvivesWhatItsHandlersDo) {
