@@ -3,6 +3,8 @@
 #include "Game/Effects/RisingTextUIFX.h"
 #include "Game/Pelloran/EnemySystem/Enemy_Castle.h"
 #include "Game/Pelloran/EnemySystem/Enemy_Soldier.h"
+#include "Scenes/Effects/GivesWay.h"
+#include "Scenes/Effects/Legible.h"
 #include "Support/SoundLog.h"
 
 namespace {
@@ -242,31 +244,21 @@ TEST_F(SiegeTest, EveryBadgeShowsItsFootSoldiersHealthAfterHits) {
     }
 }
 
-// The labels that rise from the gates let a foot soldier's health show through wherever they pass over it.
-TEST_F(SiegeTest, TheGatesLabelsLeaveTheFootSoldiersHealthReadable) {
+// The labels that rise from the gates give way to the foot soldiers' health badges; how they do is GivesWay's own.
+TEST_F(SiegeTest, TheGatesLabelsGiveWayToTheFootSoldiersHealth) {
     Begin({"x3 +2 x2 +1 x3", "r  r  r  r  r", "r  r  r  r  r", "r  r  r  r  r", "r  r  r  r  r", "r  r  r  r  r",
            "r  r  C  r  r"},
           R"({"castle": null, "archer": "tower", "footSoldiers": [4, 6, 8, 8, 6, 4]})");
-    std::vector<Bounds2> badges;
     for (const auto& tag : Scene::FindAll<HealthTag>()) {
         const Disc badge = BadgeOf(*tag);
-        badges.push_back({badge.centre - badge.radius, badge.centre + badge.radius});
+        EXPECT_TRUE(Legible::AnyWithin({badge.centre, badge.centre})) << tag->m_Label->GetText();
     }
     Link("c1 c2 c3 c4 c5 b6 a7 b7 c7 d7 e7");
-    int overBadges = 0;
-    for (int frame = 0; frame < 150 && !Game().CanMove(); ++frame) {
-        Frames(1);
-        for (const auto& label : Scene::FindAll<RisingTextUIFX>()) {
-            const Text& text = *label->m_Text;
-            if (!text.IsRunning() || text.m_Color.a == 0) continue;
-            const Vec2 middle = text.Rect().ScreenBounds().Center();
-            const Vec2 half = text.RenderedSize() * text.Object().Scale().x / 2.0f;
-            const Bounds2 place{middle - half, middle + half};
-            if (std::ranges::none_of(badges, [&](const Bounds2& badge) { return badge.Overlaps(place); })) continue;
-            ++overBadges;
-            EXPECT_LT(label->Object().Require<CanvasGroup>().m_Alpha, 0.5f)
-                << text.GetText() << " at frame " << frame;
-        }
+    ASSERT_TRUE(PlayUntil([] { return !Scene::FindAll<RisingTextUIFX>().empty(); }, 5));
+    for (const auto& label : Scene::FindAll<RisingTextUIFX>()) {
+        const auto way = label->Object().Get<GivesWay>();
+        ASSERT_TRUE(way);
+        EXPECT_EQ(way->m_Text.Get(), label->m_Text.Get());
+        EXPECT_EQ(way->m_Group.Get(), label->Object().Get<CanvasGroup>());
     }
-    EXPECT_GT(overBadges, 0) << "no label came near a badge, so this shows nothing";
 }
