@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "Engine/Runtime.h"
@@ -27,31 +28,64 @@ void RemoveDrafts(const fs::path& folder) {
     }
 }
 
+}  // namespace
+
 // The lock is the open folder's, and ends when it is closed.
-struct OpenFolder {
+struct DataFolderLock::OpenFolder {
     int number;
     ~OpenFolder() { close(number); }
 };
-
-}  // namespace
 
 void DataFolderLock::Take() { Current(); }
 
 DataFolderLock& DataFolderLock::Current() { return Runtime::System<DataFolderLock>(); }
 
-DataFolderLock::DataFolderLock() {
-    const fs::path& folder = Application::DataFolder();
-    if (folder.empty()) return;
+DataFolderLock::DataFolderLock() : m_Path(Application::DataFolder()) {
+    if (m_Path.empty()) return;
     std::error_code ignored;
-    fs::create_directories(folder, ignored);
-    const int number = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    fs::create_directories(m_Path, ignored);
+    Lock();
+}
+
+bool DataFolderLock::IsOwned() {
+    if (m_IsHeldElsewhere || !m_Folder || IsInPlace()) return !m_IsHeldElsewhere;
+    // Only a folder that this run makes is surely nobody else's. One that cannot be made is left to the saves,
+    // which then fail on their own.
+    std::error_code error;
+    const bool isMade = fs::create_directories(m_Path, error);
+    if (isMade) {
+        Log::Warning("{} was removed while the game ran; it is made anew", m_Path.string());
+        Lock();
+    } else if (!error) {
+        GiveWay();
+    }
+    return !m_IsHeldElsewhere;
+}
+
+std::shared_ptr<const void> DataFolderLock::Hold() const { return m_Folder; }
+
+void DataFolderLock::Lock() {
+    const int number = open(m_Path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (number < 0) return;
     m_Folder = std::make_shared<const OpenFolder>(number);
     if (flock(number, LOCK_EX | LOCK_NB) == 0) {
-        RemoveDrafts(folder);
+        RemoveDrafts(m_Path);
     } else if (errno == EWOULDBLOCK) {
-        m_IsHeldElsewhere = true;
-        Log::Warning("Another copy of the game is using {}; this one plays on, but saves nothing", folder.string());
-        SaveTroubles::Current().Report(SaveTrouble::HeldByAnotherCopy);
+        GiveWay();
     }
+}
+
+bool DataFolderLock::IsInPlace() const {
+    struct stat locked{};
+    struct stat named{};
+    // What cannot be looked at is left to the saves, which then fail on their own.
+    if (fstat(m_Folder->number, &locked) != 0) return true;
+    if (stat(m_Path.c_str(), &named) != 0) return errno != ENOENT;
+    return locked.st_dev == named.st_dev && locked.st_ino == named.st_ino;
+}
+
+void DataFolderLock::GiveWay() {
+    m_IsHeldElsewhere = true;
+    Log::Warning("Another copy of the game is using {}; this one plays on, but saves nothing", m_Path.string());
+    SaveTroubles::Current().Report(SaveTrouble::HeldByAnotherCopy);
 }

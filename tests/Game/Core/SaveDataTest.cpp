@@ -1,3 +1,8 @@
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "Engine/Storage/BackupWriter.h"
 #include "Engine/Storage/Files.h"
 #include "Engine/Storage/Json.h"
 #include "Game/Core/Data/Editable/GameData.h"
@@ -14,6 +19,52 @@ using Record = Data::Editable::Raw::GameData;
 namespace fs = std::filesystem;
 
 namespace {
+
+// Another copy of the game, in a process of its own, started on the data folder while this run plays: it makes the
+// folder if need be, takes it if nobody holds it, and then saves `level` there. It ends with this.
+class LaterCopy {
+public:
+    LaterCopy(const fs::path& folder, int level) {
+        int toThis[2];
+        int fromThis[2];
+        if (pipe(toThis) != 0 || pipe(fromThis) != 0) throw std::system_error(errno, std::generic_category());
+        m_Process = fork();
+        if (m_Process == 0) {
+            close(toThis[0]);
+            close(fromThis[1]);
+            fs::create_directories(folder);
+            const int opened = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+            const bool owns = flock(opened, LOCK_EX | LOCK_NB) == 0;
+            if (owns)
+                ReplaceFile(folder / "GameData.es3",
+                            fmt::format(R"({{"level": {{"type": "int", "value": {}}}}})", level));
+            const char told = owns ? 'y' : 'n';
+            // Holds the folder until this ends.
+            char ignored = 0;
+            if (write(toThis[1], &told, 1) == 1) (void)read(fromThis[0], &ignored, 1);
+            _exit(EXIT_SUCCESS);
+        }
+        close(toThis[1]);
+        close(fromThis[0]);
+        m_ToEnd = fromThis[1];
+        char told = 0;
+        m_Owns = read(toThis[0], &told, 1) == 1 && told == 'y';
+        close(toThis[0]);
+    }
+    ~LaterCopy() {
+        close(m_ToEnd);
+        waitpid(m_Process, nullptr, 0);
+    }
+    LaterCopy(const LaterCopy&) = delete;
+    LaterCopy& operator=(const LaterCopy&) = delete;
+
+    bool Owns() const { return m_Owns; }
+
+private:
+    pid_t m_Process = 0;
+    int m_ToEnd = -1;
+    bool m_Owns = false;
+};
 
 class SaveDataTest : public RuntimeTest {
 protected:
@@ -159,6 +210,34 @@ TEST_F(SaveDataTest, TheViewRefusesUnknownNamesAndWrongTypes) {
     EXPECT_THROW(view.Set("level", 1.0f), std::bad_cast);
     view.OnValueChanged<float>("level", [](float) {});
     EXPECT_THROW(view.Set("level", 1), std::bad_cast);
+}
+
+TEST_F(SaveDataTest, AFolderRemovedUnderTheRunIsTakenAnewOrLeftToTheCopyThatTookIt) {
+    m_Keeper.SaveGameData({.level = 2});
+    // The folder goes later than the backup of a save, which would make it anew as another copy could.
+    BackupWriter::Current().Finish();
+
+    // The next save makes the folder anew, and holds it against a copy started after.
+    fs::remove_all(m_DataFolder.Path());
+    m_Keeper.SaveGameData({.level = 3});
+    {
+        const LaterCopy later(m_DataFolder.Path(), 9);
+        EXPECT_FALSE(later.Owns());
+    }
+    EXPECT_EQ(Saved()["level"]["value"], 3);
+
+    // A copy that took the folder first may hold progress that this run never saw: it is never written over, even
+    // once that copy has ended.
+    BackupWriter::Current().Finish();
+    fs::remove_all(m_DataFolder.Path());
+    {
+        const LaterCopy later(m_DataFolder.Path(), 9);
+        ASSERT_TRUE(later.Owns());
+        m_Keeper.SaveGameData({.level = 4});
+    }
+    m_Keeper.SaveGameData({.level = 5});
+    EXPECT_EQ(Saved()["level"]["value"], 9);
+    EXPECT_THAT(m_Log.notes, testing::Contains(HasSubstr("Another copy of the game is using")));
 }
 
 }  // namespace
