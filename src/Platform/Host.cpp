@@ -1,11 +1,15 @@
 #include "Platform/Host.h"
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <memory>
 #include <thread>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "Engine/Assets/Assets.h"
 
@@ -23,6 +27,14 @@ void HandleQuitSignals(void (*handler)(int)) {
 }
 
 }  // namespace
+
+Host::StandardStreams::StandardStreams() {
+    // Each number that is opened is the lowest free one, so filling them in order gives each its own.
+    for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (fcntl(stream, F_GETFD) == -1 && errno == EBADF)
+            open("/dev/null", (stream == STDIN_FILENO ? O_RDONLY : O_WRONLY) | O_CLOEXEC);
+    }
+}
 
 Host::QuitSignals::QuitSignals() {
     std::signal(SIGPIPE, SIG_IGN);

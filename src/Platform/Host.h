@@ -36,6 +36,13 @@ public:
     Motor& GetMotor() { return m_Motor; }
 
 private:
+    // Opens /dev/null on those of the standard streams that are closed. A program started with one of them closed
+    // would give its number to the next file that it opens, the display's connection, and so write its log into
+    // that.
+    struct StandardStreams {
+        StandardStreams();
+    };
+
     // For as long as it lives, the quit signals are only noted. A log reader that goes away (SIGPIPE) is ignored
     // from then on, even once the host is gone: a line that can no longer be written is lost, but not the game.
     struct QuitSignals {
@@ -46,6 +53,7 @@ private:
     void Frame(double seconds);
     [[noreturn]] void EndForLostDisplay();
 
+    StandardStreams m_StandardStreams;
     QuitSignals m_QuitSignals;
     Window m_Window;
     WindowEvents m_Events{m_Window};

@@ -5,6 +5,7 @@
 #include <string>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include <SDL.h>
 #include <fcntl.h>
@@ -147,6 +148,34 @@ TEST(HostTest, ADisplayThatIsLostEndsTheRunAsAQuitDoesAndSaysSo) {
     };
     EXPECT_EXIT(playUntilTheDisplayGoes(), testing::ExitedWithCode(EXIT_FAILURE),
                 "Saved on the loss of focus.*" + std::string(Host::c_DisplayLostNote));
+}
+
+// A game whose run ends with SIGTERM at frame 30, if nothing ends it before. An ending that waits for ever fails.
+[[noreturn]] void PlayOn(const DisplayServer& server, const TemporaryFolder& data,
+                         const std::function<void(int)>& script) {
+    alarm(60);
+    setenv("DISPLAY", server.Name().c_str(), 1);
+    unsetenv("WAYLAND_DISPLAY");
+    unsetenv("SDL_VIDEODRIVER");
+    PlayInHost("Pelloran", data, [&](int frame) {
+        script(frame);
+        if (frame == 30) std::raise(SIGTERM);
+    });
+    Log::Info("The run is over");
+    std::_Exit(EXIT_SUCCESS);
+}
+
+TEST(HostTest, AClosedStandardStreamTakesNothingMeantForTheDisplay) {
+    const DisplayServer server;
+    const TemporaryFolder data;
+    for (const std::vector<int>& closed : {std::vector{STDERR_FILENO}, {STDOUT_FILENO, STDERR_FILENO}}) {
+        SCOPED_TRACE(closed.size());
+        const auto playWithoutThem = [&] {
+            for (const int stream : closed) close(stream);
+            PlayOn(server, data, [](int frame) { Log::Warning("Frame {} is told to nobody", frame); });
+        };
+        EXPECT_EXIT(playWithoutThem(), testing::ExitedWithCode(EXIT_SUCCESS), "");
+    }
 }
 
 }  // namespace
