@@ -5,13 +5,13 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
-#include <memory>
 #include <thread>
 
 #include <fcntl.h>
 #include <unistd.h>
 
 #include "Engine/Assets/Assets.h"
+#include "Engine/Storage/BackupWriter.h"
 
 namespace {
 
@@ -34,6 +34,26 @@ Host::StandardStreams::StandardStreams() {
         if (fcntl(stream, F_GETFD) == -1 && errno == EBADF)
             open("/dev/null", (stream == STDIN_FILENO ? O_RDONLY : O_WRONLY) | O_CLOEXEC);
     }
+}
+
+Host::EndingLimit::~EndingLimit() {
+    if (!m_Watch.joinable()) return;
+    {
+        const std::scoped_lock lock(m_Mutex);
+        m_IsEnded = true;
+    }
+    m_IsOver.notify_one();
+    m_Watch.join();
+}
+
+void Host::EndingLimit::Start() {
+    m_Watch = std::thread([this] {
+        std::unique_lock lock(m_Mutex);
+        if (m_IsOver.wait_for(lock, c_LongestEnding, [this] { return m_IsEnded; })) return;
+        Log::Warning("The game took more than {} s to end after it saved, so it ends without the rest",
+                     c_LongestEnding.count());
+        std::_Exit(EXIT_SUCCESS);
+    });
 }
 
 Host::QuitSignals::QuitSignals() {
@@ -59,7 +79,10 @@ void Host::Run() {
     m_Sound.emplace();
     auto lastFrame = Clock::now();
     auto nextFrame = lastFrame;
-    for (m_Events.Deliver(); !m_Events.WasClosed() && !s_IsToldToQuit; m_Events.Deliver()) {
+    const auto isOver = [this] {
+        return m_Events.WasClosed() || s_IsToldToQuit || DisplayLoss::Met() != DisplayLoss::Kind::Nothing;
+    };
+    for (m_Events.Deliver(); !isOver(); m_Events.Deliver()) {
         const auto now = Clock::now();
         const std::chrono::duration<double> elapsed = now - std::exchange(lastFrame, now);
         if (!m_Events.IsPaused()) {
@@ -74,6 +97,11 @@ void Host::Run() {
         nextFrame = std::max(nextFrame + Clock::duration(std::chrono::seconds(1)) / rate, Clock::now());
         std::this_thread::sleep_until(nextFrame);
     }
+    // The quit's save comes first, whole and with its backup, as closing the libraries may hang.
+    m_Runtime.SetFocus(false);
+    BackupWriter::Current().Finish();
+    if (const DisplayLoss::Kind loss = DisplayLoss::Met(); loss != DisplayLoss::Kind::Nothing) EndForLoss(loss);
+    m_EndingLimit.Start();
     m_Sound.reset();
 }
 
@@ -84,11 +112,8 @@ void Host::Frame(double seconds) {
     });
 }
 
-void Host::EndForLostDisplay() {
-    // The sound reads the runtime's clips, so it stops first.
-    m_Sound.reset();
-    // The runtime's end is the quit, which saves. The process ends here, so it is never destroyed again.
-    std::destroy_at(&m_Runtime);
-    Log::Error("{}", c_DisplayLostNote);
+void Host::EndForLoss(DisplayLoss::Kind loss) {
+    // The quit has saved. Closing anything else would ask the display, which can no longer answer.
+    Log::Error("{}", loss == DisplayLoss::Kind::Window ? c_WindowLostNote : c_DisplayLostNote);
     std::_Exit(EXIT_FAILURE);
 }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -15,6 +16,7 @@
 
 #include "Engine/Scene/Scene.h"
 #include "Engine/Storage/TemporaryFolder.h"
+#include "Platform/GameDisplay.h"
 #include "Platform/Host.h"
 #include "Support/OffscreenWindow.h"
 
@@ -44,9 +46,17 @@ struct FrameScript : Component {
     int* focusLosses = nullptr;
 };
 
+// Whose end never comes, as a library's that hangs as it closes.
+struct EndlessEnd : Component {
+    void OnDestroyed() override {
+        for (;;) pause();
+    }
+};
+
 // Plays `script` in a host on the current display. Returns how often the game saved, counted while the host
 // lived (after its run) and once it was gone.
-std::pair<int, int> PlayInHost(std::string title, const TemporaryFolder& data, std::function<void(int)> script) {
+std::pair<int, int> PlayInHost(std::string title, const TemporaryFolder& data, std::function<void(int)> script,
+                               bool endsForEver = false) {
     int focusLosses = 0;
     int whileAlive = 0;
     {
@@ -56,6 +66,7 @@ std::pair<int, int> PlayInHost(std::string title, const TemporaryFolder& data, s
             auto& player = SceneObject::Create("Player").Add<FrameScript>();
             player.script = std::move(script);
             player.focusLosses = &focusLosses;
+            if (endsForEver) player.Object().Add<EndlessEnd>();
         });
         host.Run();
         whileAlive = focusLosses;
@@ -71,7 +82,8 @@ TEST(HostTest, EachQuitSignalEndsTheRunAsClosingTheWindowDoes) {
         const auto [whileAlive, saves] = PlayInHost(OffscreenWindow::ChooseOffscreenDriver(), data, [&](int frame) {
             if (frame == 3) std::raise(signal);
         });
-        EXPECT_EQ(whileAlive, 0);
+        // Saved before the host began to close anything.
+        EXPECT_EQ(whileAlive, 1);
         EXPECT_EQ(saves, 1);
     }
     EXPECT_THAT(log.errors, testing::IsEmpty());
@@ -134,35 +146,74 @@ private:
     std::string m_Name;
 };
 
-TEST(HostTest, ADisplayThatIsLostEndsTheRunAsAQuitDoesAndSaysSo) {
-    const DisplayServer server;
-    const TemporaryFolder data;
-    const auto playUntilTheDisplayGoes = [&] {
-        setenv("DISPLAY", server.Name().c_str(), 1);
-        unsetenv("WAYLAND_DISPLAY");
-        unsetenv("SDL_VIDEODRIVER");
-        PlayInHost("Lost", data, [&](int frame) {
-            if (frame == 3) server.End();
-        });
-        std::_Exit(EXIT_SUCCESS);
-    };
-    EXPECT_EXIT(playUntilTheDisplayGoes(), testing::ExitedWithCode(EXIT_FAILURE),
-                "Saved on the loss of focus.*" + std::string(Host::c_DisplayLostNote));
-}
-
 // A game whose run ends with SIGTERM at frame 30, if nothing ends it before. An ending that waits for ever fails.
 [[noreturn]] void PlayOn(const DisplayServer& server, const TemporaryFolder& data,
-                         const std::function<void(int)>& script) {
+                         const std::function<void(int)>& script, bool endsForEver = false) {
     alarm(60);
     setenv("DISPLAY", server.Name().c_str(), 1);
     unsetenv("WAYLAND_DISPLAY");
     unsetenv("SDL_VIDEODRIVER");
-    PlayInHost("Pelloran", data, [&](int frame) {
-        script(frame);
-        if (frame == 30) std::raise(SIGTERM);
-    });
+    PlayInHost(
+        "Pelloran", data,
+        [&](int frame) {
+            script(frame);
+            if (frame == 30) std::raise(SIGTERM);
+        },
+        endsForEver);
     Log::Info("The run is over");
     std::_Exit(EXIT_SUCCESS);
+}
+
+TEST(HostTest, ADisplayThatIsLostEndsTheRunAsAQuitDoesOnceTheFrameIsOver) {
+    struct Case {
+        const char* name;
+        std::function<void()> meetTheLoss;
+    };
+    const Case cases[] = {
+        {"later, by the host", [] {}},
+        {"inside the frame", [] { GameDisplay::AskOnce(); }},
+        // That thread must wait for the drawing one, which saves.
+        {"on another thread",
+         [] {
+             GameDisplay::AskOnce(true);
+             while (DisplayLoss::Met() == DisplayLoss::Kind::Nothing) std::this_thread::yield();
+         }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        const DisplayServer server;
+        const TemporaryFolder data;
+        const auto playUntilTheDisplayGoes = [&] {
+            PlayOn(server, data, [&](int frame) {
+                if (frame != 2) return;
+                server.End();
+                each.meetTheLoss();
+                Log::Info("The frame goes on");
+            });
+        };
+        EXPECT_EXIT(playUntilTheDisplayGoes(), testing::ExitedWithCode(EXIT_FAILURE),
+                    "The frame goes on.*Saved on the loss of focus.*" + std::string(Host::c_DisplayLostNote));
+    }
+}
+
+TEST(HostTest, AWindowTakenAwayEndsTheRunAsALostDisplayDoesAndOtherRefusalsAreOnlyLogged) {
+    const DisplayServer server;
+    const TemporaryFolder data;
+    const auto playWhileTheWindowIsTakenAway = [&] {
+        PlayOn(server, data, [&](int frame) {
+            if (frame == 2) GameDisplay::DestroyWindowFromOutside(server.Name());
+        });
+    };
+    EXPECT_EXIT(playWhileTheWindowIsTakenAway(), testing::ExitedWithCode(EXIT_FAILURE),
+                "Saved on the loss of focus.*" + std::string(Host::c_WindowLostNote));
+
+    const auto playWithARefusal = [&] {
+        PlayOn(server, data, [](int frame) {
+            if (frame == 2) GameDisplay::AskSomethingRefused();
+        });
+    };
+    EXPECT_EXIT(playWithARefusal(), testing::ExitedWithCode(EXIT_SUCCESS),
+                "warning: The display refused a request.*Saved on the loss of focus.*The run is over");
 }
 
 TEST(HostTest, AClosedStandardStreamTakesNothingMeantForTheDisplay) {
@@ -176,6 +227,14 @@ TEST(HostTest, AClosedStandardStreamTakesNothingMeantForTheDisplay) {
         };
         EXPECT_EXIT(playWithoutThem(), testing::ExitedWithCode(EXIT_SUCCESS), "");
     }
+}
+
+TEST(HostTest, AnEndThatHangsAfterTheQuitHasSavedIsCutShort) {
+    const DisplayServer server;
+    const TemporaryFolder data;
+    const auto playUntilItHangs = [&] { PlayOn(server, data, [](int) {}, true); };
+    EXPECT_EXIT(playUntilItHangs(), testing::ExitedWithCode(EXIT_SUCCESS),
+                "Saved on the loss of focus.*took more than 5 s to end");
 }
 
 }  // namespace
