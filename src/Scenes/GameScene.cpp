@@ -1,5 +1,6 @@
 #include "Scenes/GameScene.h"
 
+#include "Engine/Canvas/Canvas.h"
 #include "Engine/Scene/Scene.h"
 #include "Game/Core/AudioManager.h"
 #include "Game/Core/Camera/CameraController.h"
@@ -20,8 +21,6 @@ using namespace Velmora::Core;
 
 namespace {
 
-constexpr float c_DesignAspect = 9.0f / 16;
-
 constexpr const char* c_Music[] = {"Music", "MainMusic"};
 constexpr const char* c_Sounds[] = {
     "Arrow",         "ButtonTap", "CastleExplosion", "CastleHit1",   "CastleHit2",   "CastleHit3",
@@ -35,7 +34,7 @@ constexpr const char* c_Sounds[] = {
 Camera& BuildMainCamera() {
     auto& camera = SceneObject::Create("MainCamera").Add<Camera>();
     camera.m_IsMain = true;
-    camera.m_NarrowestAspect = c_DesignAspect;
+    camera.m_NarrowestAspect = Canvas::c_ReferenceAspect;
     camera.m_CullingMask = c_AllLayers & ~MaskOf(FloatingMoney3D::c_FrontPlaneLayer);
     camera.m_Background = Palette::c_Grass;
     return camera;

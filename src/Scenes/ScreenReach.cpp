@@ -7,14 +7,13 @@
 
 namespace {
 
-constexpr float c_DesignAspect = 9.0f / 16;
 constexpr float c_Margin = 0.1f;
 
 }  // namespace
 
 float ScreenReach() {
     const Vec2 size(Screen::Size());
-    return (size.x / size.y / c_DesignAspect - 1) / 2;
+    return (size.x / size.y / Canvas::c_ReferenceAspect - 1) / 2;
 }
 
 bool IsWithinReach(float beyond, float reach) { return beyond - c_Margin < reach; }

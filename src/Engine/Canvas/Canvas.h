@@ -1,5 +1,5 @@
-// The root of a layer of the interface. A canvas with none above it covers the screen, scaled so that 1080 x 1920
-// units just fit; one inside another only gives its part a sorting order of its own. Higher orders are drawn over
+// The root of a layer of the interface. A canvas with none above it covers the screen, scaled so that the reference
+// size just fits; one inside another only gives its part a sorting order of its own. Higher orders are drawn over
 // lower ones; within an order, later objects of the hierarchy over earlier ones.
 #pragma once
 
@@ -7,7 +7,10 @@
 
 class Canvas : public Component {
 public:
+    // The screen that the game is designed for, in interface units: its shape is the one that the camera frames,
+    // and a screen of another shape sees more beside or above it.
     static constexpr Vec2 c_ReferenceSize{1080, 1920};
+    static constexpr float c_ReferenceAspect = c_ReferenceSize.x / c_ReferenceSize.y;
 
     // Screen pixels per canvas unit.
     static float ScaleFactor();

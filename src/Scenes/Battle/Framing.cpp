@@ -1,5 +1,6 @@
 #include "Scenes/Battle/Framing.h"
 
+#include "Engine/Canvas/Canvas.h"
 #include "Scenes/Battle/Stage.h"
 
 namespace {
@@ -17,7 +18,7 @@ float HalfHeight() { return Tan(glm::radians(Framing::c_FieldOfView) / 2); }
 
 // Towards a place on the screen; one unit of it is one unit of depth.
 Vec3 Sight(Vec2 place) {
-    const Vec2 centred{(2 * place.x - 1) * Framing::c_Aspect, 1 - 2 * place.y};
+    const Vec2 centred{(2 * place.x - 1) * Canvas::c_ReferenceAspect, 1 - 2 * place.y};
     return Framing::CameraRotation() * Vec3(centred * HalfHeight(), 1);
 }
 
@@ -29,7 +30,7 @@ Framing::Framing(Vec2i boardSize) : m_SlabReach(Vec2(boardSize) / 2.0f + Stage::
     const float lengthPerDepth = far.z * near.y / far.y - near.z;
 
     // How far off the slab's near edge must be for each of its sides to fit.
-    const float forWidth = m_SlabReach.x / (c_BoardWidth * HalfHeight() * c_Aspect);
+    const float forWidth = m_SlabReach.x / (c_BoardWidth * HalfHeight() * Canvas::c_ReferenceAspect);
     const float forLength = 2 * m_SlabReach.y / lengthPerDepth;
     const float depth = std::max(forWidth, forLength);
 

@@ -1,13 +1,12 @@
 // How the camera sees a board of a given size, and so where on the ground each band of the screen lies. The board
-// is centred on the world's origin. Places on the screen are shares of a 9:16 screen, from its top left; other
-// shapes of screen see more of the world around that.
+// is centred on the world's origin. Places on the screen are shares of a screen of the design's shape (the canvas's
+// reference size), from its top left; other shapes of screen see more of the world around that.
 #pragma once
 
 #include "Engine/Scene/Math.h"
 
 class Framing {
 public:
-    static constexpr float c_Aspect = 9.0f / 16;
     static constexpr float c_FieldOfView = 20;
 
     explicit Framing(Vec2i boardSize);
