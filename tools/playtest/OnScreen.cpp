@@ -11,7 +11,7 @@ namespace {
 
 int SortingOrderOf(const SceneObject& object) {
     const Canvas* canvas = object.GetInParents<Canvas>();
-    return canvas ? canvas->m_SortingOrder : 0;
+    return canvas ? canvas->SortingOrder() : 0;
 }
 
 float AlphaOf(const SceneObject& object) {

@@ -3,6 +3,8 @@
 // lower ones; within an order, later objects of the hierarchy over earlier ones.
 #pragma once
 
+#include <optional>
+
 #include "Engine/Scene/Component.h"
 
 class Canvas : public Component {
@@ -27,8 +29,17 @@ public:
     void OnCreated() override;
     void OnParentChanged(bool /*keptWorldPlacement*/) override { FitScreen(); }
 
+    // The order it is drawn at: one that something else holds it at for a while, or else its own.
+    int SortingOrder() const { return m_HeldOrder.value_or(m_SortingOrder); }
+    // For one holder at a time, such as another layer that lifts it out of its dimming. Its own order may change
+    // meanwhile, as a panel on it opens or closes, and is the one drawn once the hold is let go.
+    void HoldOrder(int order) { m_HeldOrder = order; }
+    void LetGoOfOrder() { m_HeldOrder.reset(); }
+
+    // Its own, which its builder sets and a panel on it may change.
     int m_SortingOrder = 0;
 
 private:
     bool m_CoversScreen = false;
+    std::optional<int> m_HeldOrder;
 };

@@ -51,7 +51,7 @@ template <class Visit>
 void CanvasSystem::Walk(SceneObject& object, Setting setting, Visit& visit) {
     if (const auto* canvas = object.Get<Canvas>()) {
         if (!canvas->IsRunning()) return;
-        setting.sortingOrder = canvas->m_SortingOrder;
+        setting.sortingOrder = canvas->SortingOrder();
         setting.canvasTakesTouches = RunningOn<CanvasRaycaster>(object) != nullptr;
     }
     if (const auto* group = RunningOn<CanvasGroup>(object)) {

@@ -26,8 +26,6 @@ void AskUnderTheMenu(SceneObject& menu, const Velmora::UI::ConfirmationPanel& qu
     auto& beneath = menu.Add<OrderWhileShown>();
     beneath.m_Canvas = question.m_ParentCanvas;
     beneath.m_Order = Sorting::c_MainMenu - 1;
-    // The question's panel sets its own order as it opens.
-    beneath.m_IsHeld = true;
 }
 
 }  // namespace

@@ -27,6 +27,25 @@ TEST_F(ImageTest, IsDrawnBySortingOrderThenHierarchyAndFadedByItsGroups) {
     EXPECT_EQ(m_DrawList.interface.Batches().size(), 1u);
 }
 
+// As a question is kept under the menu while its panel opens and closes.
+TEST_F(ImageTest, AHeldOrderStandsOverTheCanvasesOwnUntilItIsLetGo) {
+    auto& held = Put<Canvas>(m_Root);
+    held.m_SortingOrder = 4;
+    Put<Image>(held.Object()).m_Color = c_Red;
+    auto& other = Put<Canvas>(m_Root);
+    other.m_SortingOrder = 2;
+    Put<Image>(other.Object()).m_Color = c_Black;
+    const auto topmost = [&] { return DrawnQuads().back()[0].color; };
+
+    held.HoldOrder(1);
+    EXPECT_EQ(topmost(), c_Black);
+    held.m_SortingOrder = 5;
+    EXPECT_EQ(topmost(), c_Black) << "its own order changed under the hold";
+    held.LetGoOfOrder();
+    EXPECT_EQ(topmost(), c_Red);
+    EXPECT_EQ(held.SortingOrder(), 5);
+}
+
 TEST_F(ImageTest, SlicesAndFills) {
     const struct {
         const char* sprite;
