@@ -113,6 +113,8 @@ void GameManager::Initialize() {
     m_SDKManager->Initialize();
     m_UIManager->SetSettingsData(m_GameData->Get<SettingsData>("settings"));
     m_UIManager->Initialize(Level() <= m_TutorialLevel, *m_GameData);
+    // The interface reads the battle's level, and this mode may keep another.
+    ShowLevelText();
     InitializeLives();
     Input::SetMultiTouch(false);
     Application::SetTargetFrameRate(c_FrameRate);
@@ -169,7 +171,7 @@ int GameManager::PlaySeconds() const {
 
 int GameManager::LevelNumber() const { return SaturatingAdd(Level(), 1); }
 
-void GameManager::CountAttempt() { m_GameData->Set("attemptNumber", SaturatingAdd(AttemptNumber(), 1)); }
+void GameManager::CountAttempt() { m_GameData->Set(Progress().attemptNumber, SaturatingAdd(AttemptNumber(), 1)); }
 
 void GameManager::AddCoin(int amount) { SetBalance(SaturatingAdd(Balance(), amount)); }
 
@@ -342,8 +344,8 @@ Sequence GameManager::WinSequence() {
     Report(&SDKEventManager::LevelCompleted);
 
     if (m_LevelManager) m_LevelCurrency = m_LevelManager->GetCurrentGameLevel()->m_CurrencyReward;
-    m_GameData->Set("level", SaturatingAdd(Level(), 1));
-    m_GameData->Set("attemptNumber", 0);
+    m_GameData->Set(Progress().level, SaturatingAdd(Level(), 1));
+    m_GameData->Set(Progress().attemptNumber, 0);
     m_GameData->Set("softCurrency", SaturatingAdd(Balance(), m_LevelCurrency));
     m_UIManager->SetLevelSoftCurrency(Balance());
     SaveGameData();
@@ -358,7 +360,7 @@ Sequence GameManager::WinSequence() {
 
 void GameManager::PassOverLevel() {
     LeaveLevel();
-    m_GameData->Set("level", SaturatingAdd(Level(), 1));
+    m_GameData->Set(Progress().level, SaturatingAdd(Level(), 1));
     m_IsNextLevelDue = true;
 }
 
@@ -445,8 +447,8 @@ void GameManager::JumpToLevel(int level) {
     LeaveLevel();
     SetGameState(GameState::Win);
     CloseAllPanels();
-    m_GameData->Set("level", level);
-    m_GameData->Set("attemptNumber", 0);
+    m_GameData->Set(Progress().level, level);
+    m_GameData->Set(Progress().attemptNumber, 0);
     SaveGameData();
     m_IsNextLevelDue = true;
     OnNextLevel();

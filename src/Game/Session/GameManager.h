@@ -38,6 +38,16 @@ public:
     GameState GetGameState() const { return m_GameState; }
     // From the first frame on.
     const Data::GameData& GetGameData() const { return m_GameData.value(); }
+    // The save's names for this mode's level and for the attempts at it. Each mode keeps its own, and only the
+    // purse is shared.
+    struct ProgressFields {
+        std::string_view level;
+        std::string_view attemptNumber;
+    };
+    virtual ProgressFields Progress() const { return {"level", "attemptNumber"}; }
+    // The stored level of this mode, from 0, and the number that players and reports know it by.
+    int Level() const { return m_GameData.value().Get<int>(Progress().level); }
+    int LevelNumber() const;
 
     Ref<LevelManager> m_LevelManager;
     Ref<UIManager> m_UIManager;
@@ -91,10 +101,7 @@ protected:
     void CloseAllPanels();
     void ShowLevelText();
 
-    // The stored level, from 0, and the number that players and reports know it by.
-    int Level() const { return m_GameData.value().Get<int>("level"); }
-    int LevelNumber() const;
-    int AttemptNumber() const { return m_GameData.value().Get<int>("attemptNumber"); }
+    int AttemptNumber() const { return m_GameData.value().Get<int>(Progress().attemptNumber); }
     int Balance() const { return m_GameData.value().Get<int>("softCurrency"); }
     // In seconds. Time without the focus is not play.
     float GetPlayTime() const;

@@ -12,6 +12,7 @@ class ShooterGameManager : public Velmora::Core::GameModeManager {
 public:
     // Those of the current level that have not been hit.
     const std::vector<Ref<SceneObject>>& Targets() const { return m_Targets; }
+    ProgressFields Progress() const override { return {"shooterLevel", "shooterAttemptNumber"}; }
 
     Ref<ShooterGameShooter> m_Shooter;
 

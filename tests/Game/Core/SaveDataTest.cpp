@@ -76,7 +76,7 @@ protected:
 
 TEST_F(SaveDataTest, AFirstRunLeavesAFileOfDefaults) {
     EXPECT_EQ(m_Keeper.LoadGameData(), Record{});
-    EXPECT_EQ(Saved().size(), 10u);
+    EXPECT_EQ(Saved().size(), std::size(Data::Editable::Raw::c_Fields));
     EXPECT_EQ(Saved()["softCurrency"], ParseJson(R"({"type": "int", "value": 300})"));
 }
 
@@ -93,7 +93,9 @@ TEST_F(SaveDataTest, EveryFieldComesBackAndUnknownKeysSurvive) {
                         "v9",
                         {1, 2, 3, 4, 5, 6, 7, 8, 9},
                         {{PowerUpType::extra_box, -1}, {PowerUpType::can_picker, 2}},
-                        5};
+                        5,
+                        6,
+                        7};
     m_Keeper.SaveGameData(record);
     EXPECT_EQ(m_Keeper.LoadGameData(), record);
     EXPECT_EQ(Saved()["pet"], "owl");
@@ -130,7 +132,7 @@ TEST_F(SaveDataTest, AnImpossibleEntryFallsBackAlone) {
 TEST_F(SaveDataTest, ACorruptFileGivesTheLastGoodSaveOrElseTheDefaults) {
     ReplaceFile(m_File, "not a save");
     EXPECT_EQ(m_Keeper.LoadGameData(), Record{});
-    EXPECT_EQ(Saved().size(), 10u);
+    EXPECT_EQ(Saved().size(), std::size(Data::Editable::Raw::c_Fields));
 
     m_Keeper.SaveGameData({.level = 8});
     ReplaceFile(m_File, "not a save");

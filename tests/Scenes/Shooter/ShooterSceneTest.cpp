@@ -28,7 +28,7 @@ class ShooterSceneTest : public RuntimeTest {
 protected:
     void Open(int level) {
         Restart();
-        Velmora::Core::SaveLoadManager().SaveGameData({.level = level, .softCurrency = 0});
+        Velmora::Core::SaveLoadManager().SaveGameData({.softCurrency = 0, .shooterLevel = level});
         OpenScene(SceneKind::Shooter);
         Play(5);
     }

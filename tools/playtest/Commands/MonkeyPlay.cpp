@@ -33,7 +33,7 @@ Figures MonkeyPlay(Options& options) {
         hasFailed = true;
         isStuck = dynamic_cast<const Stuck*>(&fault) != nullptr;
         fmt::print("{}\nseed {}, frame {}, level {}: {}\n", fmt::join(monkey.LatestActs(), "\n"), setup.seed,
-                   Time::FrameNumber(), HeadlessRun::Game().GetGameData().Get<int>("level") + 1, fault.what());
+                   Time::FrameNumber(), HeadlessRun::Game().LevelNumber(), fault.what());
     }
 
     fmt::print("state at frame {}: {}\n", Time::FrameNumber(), monkey.Hash().Text());

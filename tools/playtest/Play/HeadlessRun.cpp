@@ -31,7 +31,9 @@ HeadlessRun::HeadlessRun(RunSetup setup)
                                 .bootTicks = BootTicksByFrames,
                                 .bootId = HeadlessBoot}) {
     if (m_Setup.level > 1 || m_Setup.coins > 0) {
-        SaveLoadManager().SaveGameData({.level = m_Setup.level - 1, .softCurrency = m_Setup.coins});
+        Data::Editable::Raw::GameData save{.softCurrency = m_Setup.coins};
+        (m_Setup.scene == SceneKind::Shooter ? save.shooterLevel : save.level) = m_Setup.level - 1;
+        SaveLoadManager().SaveGameData(save);
     }
     m_Setup.otherScene ? m_Setup.otherScene() : OpenScene(m_Setup.scene);
     if (m_Setup.isChecked) m_Invariants = std::make_unique<Invariants>();

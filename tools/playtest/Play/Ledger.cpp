@@ -11,7 +11,7 @@ namespace {
 
 constexpr int c_CoinsPerTarget = 10;
 
-int LevelOf(const GameManager& game) { return game.GetGameData().Get<int>("level"); }
+int LevelOf(const GameManager& game) { return game.Level(); }
 int CoinsOf(const GameManager& game) { return game.GetGameData().Get<int>("softCurrency"); }
 
 }  // namespace
@@ -97,8 +97,8 @@ void Ledger::FollowTargets() {
 }
 
 void Ledger::CheckSaveFile() const {
-    const auto saved = m_Game.m_SaveLoadManager->LoadGameData();
-    Compare("The save file", saved.level, saved.softCurrency);
+    const Data::Editable::GameData saved(m_Game.m_SaveLoadManager->LoadGameData());
+    Compare("The save file", saved.Get<int>(m_Game.Progress().level), saved.Get<int>("softCurrency"));
 }
 
 void Ledger::Compare(std::string_view source, int level, int coins) const {

@@ -42,7 +42,7 @@ void StateHash::Add() {
     if (!game || !game->m_UIManager || !game->m_UIManager->m_HealthBarPanel) return;
     AddWord(c_Game);
     AddWord(static_cast<uint32_t>(game->GetGameData().Get<int>("softCurrency")));
-    AddWord(static_cast<uint32_t>(game->GetGameData().Get<int>("level")));
+    AddWord(static_cast<uint32_t>(game->Level()));
     AddWord(static_cast<uint32_t>(game->m_UIManager->GetHealth()));
 }
 

@@ -16,7 +16,7 @@ struct GameData {
     SettingsData settings;
     // In seconds.
     float playTime = 0;
-    // From 0; the player sees it one higher.
+    // The next battle, from 0; the player sees it one higher.
     int level = 0;
     int attemptNumber = 0;
     int softCurrency = 300;
@@ -27,6 +27,10 @@ struct GameData {
     // The free refills of lives as earlier versions kept them; the game now keeps them beside the lives and reads
     // this only while it has none of its own.
     int freeLivesLeft = 0;
+    // The range's own, as the battle's above, so that neither mode moves the other on. A save from before the range
+    // kept its own opens the range at its first level.
+    int shooterLevel = 0;
+    int shooterAttemptNumber = 0;
 
     bool operator==(const GameData&) const = default;
 };
@@ -49,6 +53,8 @@ inline constexpr Field c_Fields[] = {
     {"playerActionsData", &GameData::playerActionsData},
     {"powerUpData", &GameData::powerUpData},
     {"freeLivesLeft", &GameData::freeLivesLeft},
+    {"shooterLevel", &GameData::shooterLevel},
+    {"shooterAttemptNumber", &GameData::shooterAttemptNumber},
 };
 
 // Null when the record has no field of that name.
