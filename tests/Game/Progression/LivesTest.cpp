@@ -8,6 +8,7 @@
 #include "Engine/Storage/Preferences.h"
 #include "Game/Progression/LivesSystem/CountdownText.h"
 #include "Game/Progression/LivesSystem/LivesManager.h"
+#include "Game/Progression/LivesSystem/StoredLives.h"
 #include "ProgressionTest.h"
 #include "Support/TimeZone.h"
 
@@ -283,15 +284,15 @@ TEST_F(LivesTest, StartsStoredOnTheWallClockAloneAreReadAsTheyWereMeant) {
         auto timeZone = std::make_optional<TimeZone>(zone);
         Restart();
         const int64_t start = m_UtcTicks + (zoneHoursAhead * 60 - minutesAgo) * c_TicksPerMinute;
-        Preferences::SetInt(LivesManager::LIVES_SAVEKEY, 2);
-        Preferences::SetString(LivesManager::RECOVERY_TIME_SAVEKEY, std::to_string(start));
-        Preferences::SetString(LivesManager::INFINITE_LIVES_TIME_SAVEKEY, "0");
-        Preferences::SetInt(LivesManager::INFINITE_LIVES_MINUTES_SAVEKEY, 0);
-        for (const char* key : {LivesManager::CLOCK_SAVEKEY, LivesManager::RECOVERY_BOOT_TIME_SAVEKEY,
-                                LivesManager::INFINITE_LIVES_BOOT_TIME_SAVEKEY, LivesManager::BOOT_ID_SAVEKEY}) {
+        Preferences::SetInt(StoredLives::LIVES_SAVEKEY, 2);
+        Preferences::SetString(StoredLives::RECOVERY_TIME_SAVEKEY, std::to_string(start));
+        Preferences::SetString(StoredLives::INFINITE_LIVES_TIME_SAVEKEY, "0");
+        Preferences::SetInt(StoredLives::INFINITE_LIVES_MINUTES_SAVEKEY, 0);
+        for (const char* key : {StoredLives::CLOCK_SAVEKEY, StoredLives::RECOVERY_BOOT_TIME_SAVEKEY,
+                                StoredLives::INFINITE_LIVES_BOOT_TIME_SAVEKEY, StoredLives::BOOT_ID_SAVEKEY}) {
             Preferences::DeleteKey(key);
         }
-        if (isMarkedUtc) Preferences::SetString(LivesManager::CLOCK_SAVEKEY, LivesManager::c_UtcClock);
+        if (isMarkedUtc) Preferences::SetString(StoredLives::CLOCK_SAVEKEY, StoredLives::c_UtcClock);
         Start();
         EXPECT_EQ(Counter(), counter) << zone << ", " << minutesAgo << " minutes ago";
 
@@ -302,7 +303,7 @@ TEST_F(LivesTest, StartsStoredOnTheWallClockAloneAreReadAsTheyWereMeant) {
         KillAndReturnAfter(0);
         SetClock(c_Day);
         EXPECT_EQ(Counter(), counter) << zone << ", " << minutesAgo << " minutes ago";
-        EXPECT_EQ(Preferences::GetString(LivesManager::CLOCK_SAVEKEY), LivesManager::c_UtcClock);
+        EXPECT_EQ(Preferences::GetString(StoredLives::CLOCK_SAVEKEY), StoredLives::c_UtcClock);
     }
 }
 
@@ -321,16 +322,16 @@ TEST_F(LivesTest, AnInfinitePeriodIsExtendedSurvivesAKillAndEnds) {
     Frames(610, 0.1);
     EXPECT_EQ(Counter(), "5 Full");
     Restart();
-    EXPECT_EQ(Preferences::GetString(LivesManager::INFINITE_LIVES_TIME_SAVEKEY), "0");
+    EXPECT_EQ(Preferences::GetString(StoredLives::INFINITE_LIVES_TIME_SAVEKEY), "0");
 }
 
 TEST_F(LivesTest, AnInfinitePeriodThatRunsOutExactlyAtAFrameEndsThere) {
     m_Lives->GiveInifinite(1);
     Frames(960, 0.0625);
     EXPECT_EQ(Counter(), "5 Full");
-    EXPECT_EQ(Preferences::GetInt(LivesManager::INFINITE_LIVES_MINUTES_SAVEKEY), 1);
+    EXPECT_EQ(Preferences::GetInt(StoredLives::INFINITE_LIVES_MINUTES_SAVEKEY), 1);
     Restart();
-    EXPECT_EQ(Preferences::GetInt(LivesManager::INFINITE_LIVES_MINUTES_SAVEKEY), 0);
+    EXPECT_EQ(Preferences::GetInt(StoredLives::INFINITE_LIVES_MINUTES_SAVEKEY), 0);
 }
 
 TEST_F(LivesTest, AStoredValueThatCannotBeTrueCountsAsMissing) {
@@ -355,12 +356,12 @@ TEST_F(LivesTest, AStoredValueThatCannotBeTrueCountsAsMissing) {
              Case{5, 2, now, INT_MAX, "∞ 1491308."},
          }) {
         Restart();
-        Preferences::SetInt(LivesManager::MAX_LIVES_SAVEKEY, maxLives);
-        Preferences::SetInt(LivesManager::LIVES_SAVEKEY, lives);
-        Preferences::SetString(LivesManager::RECOVERY_TIME_SAVEKEY, start);
-        Preferences::SetString(LivesManager::INFINITE_LIVES_TIME_SAVEKEY, start);
-        Preferences::SetInt(LivesManager::INFINITE_LIVES_MINUTES_SAVEKEY, infiniteMinutes);
-        Preferences::SetString(LivesManager::CLOCK_SAVEKEY, LivesManager::c_UtcClock);
+        Preferences::SetInt(StoredLives::MAX_LIVES_SAVEKEY, maxLives);
+        Preferences::SetInt(StoredLives::LIVES_SAVEKEY, lives);
+        Preferences::SetString(StoredLives::RECOVERY_TIME_SAVEKEY, start);
+        Preferences::SetString(StoredLives::INFINITE_LIVES_TIME_SAVEKEY, start);
+        Preferences::SetInt(StoredLives::INFINITE_LIVES_MINUTES_SAVEKEY, infiniteMinutes);
+        Preferences::SetString(StoredLives::CLOCK_SAVEKEY, StoredLives::c_UtcClock);
         Start();
         EXPECT_EQ(Counter(), counter) << start;
         EXPECT_GE(m_PopUp->Price(), 0);
@@ -486,12 +487,12 @@ TEST_F(LivesTest, ANumberThatCannotBeIsHeldToOneThatCanWithAWarning) {
     EXPECT_EQ(warnings(), 1) << "one warning for the field";
 
     Restart();
-    Preferences::SetInt(LivesManager::MAX_LIVES_SAVEKEY, INT_MAX);
-    Preferences::DeleteKey(LivesManager::LIVES_SAVEKEY);
+    Preferences::SetInt(StoredLives::MAX_LIVES_SAVEKEY, INT_MAX);
+    Preferences::DeleteKey(StoredLives::LIVES_SAVEKEY);
     Start();
-    EXPECT_EQ(Counter(), std::to_string(LivesManager::c_MostLives) + " Full");
+    EXPECT_EQ(Counter(), std::to_string(StoredLives::c_MostLives) + " Full");
     m_Lives->AddLifeSlots(INT_MAX);
-    EXPECT_EQ(m_Lives->MaxLives(), LivesManager::c_MostLives);
+    EXPECT_EQ(m_Lives->MaxLives(), StoredLives::c_MostLives);
     EXPECT_EQ(warnings(), 3);
 }
 

@@ -5,6 +5,7 @@
 #include "Game/Core/AudioManager.h"
 #include "Game/Core/Data/Editable/GameData.h"
 #include "Game/Progression/LivesSystem/LivesManager.h"
+#include "Game/Progression/LivesSystem/StoredLives.h"
 #include "Game/UI/Panels/SettingsPanel.h"
 #include "Game/UI/Panels/SoftCurrencyPanel.h"
 #include "Kits/AdMediation.h"
@@ -279,11 +280,11 @@ TEST_F(InterfaceTest, OnlyTheWinPanelLeavesTheCoinCounterUndimmed) {
 }
 
 TEST_F(InterfaceTest, WithoutLivesRetryAndPlayOpenTheRefillOnTop) {
-    using Velmora::UI::LivesManager;
+    using Velmora::UI::StoredLives;
     Restart();
-    Preferences::SetInt(LivesManager::LIVES_SAVEKEY, 0);
-    Preferences::SetString(LivesManager::RECOVERY_TIME_SAVEKEY, std::to_string(m_UtcTicks));
-    Preferences::SetString(LivesManager::CLOCK_SAVEKEY, LivesManager::c_UtcClock);
+    Preferences::SetInt(StoredLives::LIVES_SAVEKEY, 0);
+    Preferences::SetString(StoredLives::RECOVERY_TIME_SAVEKEY, std::to_string(m_UtcTicks));
+    Preferences::SetString(StoredLives::CLOCK_SAVEKEY, StoredLives::c_UtcClock);
     Open();
     Fail(0);
     TapOn({"RetryButton"});

@@ -1,12 +1,10 @@
 #include "Game/Progression/LivesSystem/LivesManager.h"
 
-#include <optional>
-
 #include "Engine/Scene/Time.h"
 #include "Engine/Storage/Preferences.h"
-#include "Engine/Text/WholeNumber.h"
 #include "Game/Core/SaturatingAdd.h"
 #include "Game/Progression/LivesSystem/CountdownText.h"
+#include "Game/Progression/LivesSystem/LifeRecovery.h"
 #include "Kits/AdsLayer.h"
 
 namespace Velmora::UI {
@@ -14,38 +12,9 @@ namespace {
 
 constexpr int c_CostPerLife = 15;
 constexpr double c_SecondsPerMinute = 60;
-// The last moment of the year 9999.
-constexpr int64_t c_LatestTick = 3'155'378'975'999'999'999;
 // A life comes back after a second at the soonest and a week at the latest.
 constexpr double c_ShortestRecoveryMinutes = 1 / c_SecondsPerMinute;
 constexpr double c_LongestRecoveryMinutes = 7 * 24 * 60;
-
-// A stored value that cannot be read, or cannot be true, counts as missing.
-std::optional<int> StoredInt(const char* key, int least) {
-    const int value = Preferences::GetInt(key, least - 1);
-    return value >= least ? std::optional(value) : std::nullopt;
-}
-
-// A start is stored on the wall clock, as UTC or local ticks, and where there is a boot clock on that too. Tick 0
-// on the wall clock stands for no start at all.
-std::optional<WaitStart> StoredStart(const char* key, const char* bootKey, bool isUtc, bool isThisBoot) {
-    const auto ticks = WholeNumberIn<int64_t>(Preferences::GetString(key), 1, c_LatestTick);
-    if (!ticks) return {};
-    const auto bootTicks =
-        isThisBoot ? WholeNumberIn<int64_t>(Preferences::GetString(bootKey), -c_LatestTick, c_LatestTick)
-                   : std::nullopt;
-    return WaitStart(isUtc ? *ticks : Time::UtcFromLocalTicks(*ticks), bootTicks);
-}
-
-void StoreStart(const char* key, const char* bootKey, const std::optional<WaitStart>& start) {
-    Preferences::SetString(key, std::to_string(start ? start->UtcTicks() : 0));
-    const auto bootTicks = start ? start->BootTicks() : std::nullopt;
-    bootTicks ? Preferences::SetString(bootKey, std::to_string(*bootTicks)) : Preferences::DeleteKey(bootKey);
-}
-
-double SecondsOf(int64_t ticks) { return static_cast<double>(ticks) / Time::c_TicksPerSecond; }
-
-double ToWholeMilliseconds(double seconds) { return std::round(seconds * 1000) / 1000; }
 
 }  // namespace
 
@@ -105,14 +74,8 @@ double LivesManager::SecondsToRecover() const {
 
 int64_t LivesManager::TicksToRecover() const { return std::llround(SecondsToRecover() * Time::c_TicksPerSecond); }
 
-int LivesManager::LimitedMaxLives(int64_t maxLives, const char* what) const {
-    const auto limited = static_cast<int>(std::clamp<int64_t>(maxLives, 1, c_MostLives));
-    if (limited != maxLives) Log::Warning("{} of {} lives cannot be; it is taken as {}", what, maxLives, limited);
-    return limited;
-}
-
 double LivesManager::SecondsToFullLives() const {
-    return HasMaxLives() ? 0 : secondsToNextLife + SecondsToRecover() * (m_MaxLives - lives - 1);
+    return HasMaxLives() ? 0 : secondsToNextLife + SecondsToRecover() * (MaxLives() - Lives() - 1);
 }
 
 std::string LivesManager::RemainingTimeString() const {
@@ -125,7 +88,7 @@ bool LivesManager::ConsumeLife() {
     if (HasInfiniteLives()) return true;
     if (!CanPlay()) return false;
     const bool wasFull = HasMaxLives();
-    --lives;
+    --m_Stored.lives;
     // After the count has dropped, or the views would be told that the lives are still full.
     if (wasFull) startRecovery();
     notifyLivesChanged();
@@ -135,17 +98,17 @@ bool LivesManager::ConsumeLife() {
 
 void LivesManager::GiveOneLife() {
     if (HasMaxLives() || HasInfiniteLives()) return;
-    ++lives;
+    ++m_Stored.lives;
     // A life given while the next is being waited for leaves that wait as it stands, also in the store, so that a
     // restart does not begin it again.
-    if (secondsToNextLife <= 0) m_RecoveryStart = WaitStart::At(WaitStart::Clocks::Read());
+    if (secondsToNextLife <= 0) m_Stored.recoveryStartTime = WaitStart::At(WaitStart::Clocks::Read());
     savePreferences();
     notifyAll();
 }
 
 void LivesManager::FillLives() {
     if (HasInfiniteLives()) return;
-    lives = m_MaxLives;
+    m_Stored.lives = m_Stored.maxLives;
     savePreferences();
     setSecondsToNextLifeToZero();
     notifyLivesChanged();
@@ -153,8 +116,8 @@ void LivesManager::FillLives() {
 
 void LivesManager::AddLifeSlots(int quantity, bool fillLives) {
     if (HasMaxLives() && !HasInfiniteLives()) startRecovery();
-    m_MaxLives = LimitedMaxLives(int64_t{m_MaxLives} + quantity, "A maximum");
-    lives = std::min(lives, m_MaxLives);
+    m_Stored.maxLives = StoredLives::LimitedMaxLives(int64_t{m_Stored.maxLives} + quantity, "A maximum");
+    m_Stored.lives = std::min(m_Stored.lives, m_Stored.maxLives);
     if (fillLives) FillLives();
     savePreferences();
     initTimer();
@@ -165,11 +128,11 @@ void LivesManager::GiveInifinite(int minutes) {
     const auto now = WaitStart::Clocks::Read();
     if (!HasInfiniteLives()) {
         FillLives();
-        m_InfiniteStart = WaitStart::At(now);
-        infiniteLivesMinutes = 0;
+        m_Stored.infiniteLivesStartTime = WaitStart::At(now);
+        m_Stored.infiniteLivesMinutes = 0;
     }
-    infiniteLivesMinutes = SaturatingAdd(infiniteLivesMinutes, minutes);
-    remainingSecondsWithInfiniteLives = calculateRemainingInfiniteLivesTime(now);
+    m_Stored.infiniteLivesMinutes = SaturatingAdd(m_Stored.infiniteLivesMinutes, minutes);
+    remainingSecondsWithInfiniteLives = InfiniteSecondsAt(m_Stored, now);
     savePreferences();
     notifyAll();
 }
@@ -181,94 +144,52 @@ void LivesManager::RVFillLives(SceneObject& /*button*/) {
 void LivesManager::PurchaseLives(SceneObject& /*button*/) { FillLives(); }
 
 void LivesManager::ResetPreferences() {
-    for (const char* key : {MAX_LIVES_SAVEKEY, RECOVERY_TIME_SAVEKEY, LIVES_SAVEKEY, INFINITE_LIVES_TIME_SAVEKEY,
-                            INFINITE_LIVES_MINUTES_SAVEKEY, RECOVERY_BOOT_TIME_SAVEKEY,
-                            INFINITE_LIVES_BOOT_TIME_SAVEKEY, BOOT_ID_SAVEKEY}) {
-        Preferences::DeleteKey(key);
-    }
+    StoredLives::Erase();
     retrievePreferences();
 }
 
 void LivesManager::retrievePreferences() {
     remainingSecondsWithInfiniteLives = 0;
-    const auto storedMax = StoredInt(MAX_LIVES_SAVEKEY, 1);
-    m_MaxLives = storedMax ? LimitedMaxLives(*storedMax, "A stored maximum")
-                           : LimitedMaxLives(DefaultMaxLives, "DefaultMaxLives");
-    const bool isUtc = Preferences::GetString(CLOCK_SAVEKEY) == c_UtcClock;
-    m_BootId = Time::BootId();
-    const bool isThisBoot = !m_BootId.empty() && Preferences::GetString(BOOT_ID_SAVEKEY) == m_BootId;
-
-    const auto periodStart =
-        StoredStart(INFINITE_LIVES_TIME_SAVEKEY, INFINITE_LIVES_BOOT_TIME_SAVEKEY, isUtc, isThisBoot);
-    const auto periodMinutes = StoredInt(INFINITE_LIVES_MINUTES_SAVEKEY, 1);
-    const bool hasPeriod = periodStart && periodMinutes;
-    m_InfiniteStart = hasPeriod ? periodStart : std::nullopt;
-    infiniteLivesMinutes = hasPeriod ? *periodMinutes : 0;
-
     const auto now = WaitStart::Clocks::Read();
-    const auto count = StoredInt(LIVES_SAVEKEY, 0);
-    const auto recoveryStart = StoredStart(RECOVERY_TIME_SAVEKEY, RECOVERY_BOOT_TIME_SAVEKEY, isUtc, isThisBoot);
-    const bool hasCount = count && recoveryStart;
-    lives = hasCount ? *count : m_MaxLives;
-    m_RecoveryStart = hasCount ? *recoveryStart : WaitStart::At(now);
-
-    settleStarts(now);
-    if (lives > m_MaxLives) FillLives();
+    m_Stored = StoredLives::Load(DefaultMaxLives, now);
+    m_Stored.Settle(now);
+    if (m_Stored.lives > m_Stored.maxLives) FillLives();
 }
 
 void LivesManager::savePreferences() const {
-    Preferences::SetInt(MAX_LIVES_SAVEKEY, m_MaxLives);
-    Preferences::SetInt(LIVES_SAVEKEY, lives);
-    StoreStart(RECOVERY_TIME_SAVEKEY, RECOVERY_BOOT_TIME_SAVEKEY, m_RecoveryStart);
-    StoreStart(INFINITE_LIVES_TIME_SAVEKEY, INFINITE_LIVES_BOOT_TIME_SAVEKEY, m_InfiniteStart);
-    Preferences::SetInt(INFINITE_LIVES_MINUTES_SAVEKEY, infiniteLivesMinutes);
-    Preferences::SetString(CLOCK_SAVEKEY, c_UtcClock);
-    m_BootId.empty() ? Preferences::DeleteKey(BOOT_ID_SAVEKEY) : Preferences::SetString(BOOT_ID_SAVEKEY, m_BootId);
+    m_Stored.Store();
     Guarded("Could not save LivesManager preferences", Preferences::Save);
 }
 
 void LivesManager::initTimer() {
     const auto now = WaitStart::Clocks::Read();
-    settleStarts(now);
-    remainingSecondsWithInfiniteLives = calculateRemainingInfiniteLivesTime(now);
+    m_Stored.Settle(now);
+    remainingSecondsWithInfiniteLives = InfiniteSecondsAt(m_Stored, now);
     if (!HasInfiniteLives()) secondsToNextLife = calculateLifeRecovery(now);
     savePreferences();
     calculateSteps = true;
     notifyAll();
 }
 
-bool LivesManager::settleStarts(const WaitStart::Clocks& now) {
-    const bool isRecoveryMoved = m_RecoveryStart.Settle(now);
-    return (m_InfiniteStart && m_InfiniteStart->Settle(now)) || isRecoveryMoved;
-}
-
-double LivesManager::calculateRemainingInfiniteLivesTime(const WaitStart::Clocks& now) const {
-    if (!m_InfiniteStart) return 0;
-    const double remaining = infiniteLivesMinutes * c_SecondsPerMinute - SecondsOf(m_InfiniteStart->Elapsed(now));
-    return ToWholeMilliseconds(std::max(remaining, 0.0));
-}
-
-// Credits the lives that have come due, and gives the time until the next.
 double LivesManager::calculateLifeRecovery(const WaitStart::Clocks& now) {
     if (HasMaxLives()) return 0;
     const int64_t period = TicksToRecover();
-    const int64_t due = m_RecoveryStart.Elapsed(now) / period;
-    const int credited = static_cast<int>(std::min<int64_t>(due, m_MaxLives - lives));
-    lives += credited;
+    const LifeRecovery recovery = RecoveryAt(m_Stored, now, period);
+    m_Stored.lives += recovery.credited;
     // The start moves on by whole periods only, so the time already waited for the next life is kept.
-    m_RecoveryStart.MoveOn(credited * period);
-    return HasMaxLives() ? 0 : ToWholeMilliseconds(SecondsOf(period - m_RecoveryStart.Elapsed(now)));
+    m_Stored.recoveryStartTime.MoveOn(recovery.credited * period);
+    return recovery.secondsToNextLife;
 }
 
 void LivesManager::stepRecoveryTime() {
     const auto now = WaitStart::Clocks::Read();
-    const bool isSettled = settleStarts(now);
-    const int livesBefore = lives;
+    const bool isSettled = m_Stored.Settle(now);
+    const int livesBefore = Lives();
     if (HasInfiniteLives()) {
-        remainingSecondsWithInfiniteLives = calculateRemainingInfiniteLivesTime(now);
+        remainingSecondsWithInfiniteLives = InfiniteSecondsAt(m_Stored, now);
         if (!HasInfiniteLives()) {
-            infiniteLivesMinutes = 0;
-            m_InfiniteStart.reset();
+            m_Stored.infiniteLivesMinutes = 0;
+            m_Stored.infiniteLivesStartTime.reset();
             notifyLivesChanged();
         }
     } else if (HasMaxLives()) {
@@ -277,13 +198,13 @@ void LivesManager::stepRecoveryTime() {
     } else {
         secondsToNextLife = calculateLifeRecovery(now);
     }
-    if (lives != livesBefore || isSettled) savePreferences();
-    if (lives != livesBefore) notifyLivesChanged();
+    if (Lives() != livesBefore || isSettled) savePreferences();
+    if (Lives() != livesBefore) notifyLivesChanged();
     notifyRecoveryTimeChanged();
 }
 
 void LivesManager::startRecovery() {
-    m_RecoveryStart = WaitStart::At(WaitStart::Clocks::Read());
+    m_Stored.recoveryStartTime = WaitStart::At(WaitStart::Clocks::Read());
     resetSecondsToNextLife();
 }
 
@@ -300,7 +221,7 @@ void LivesManager::setSecondsToNextLifeToZero() {
 void LivesManager::notifyLivesChanged() {
     const int amount = LivesAmount();
     OnLivesChanged.Raise(amount);
-    m_LivesRefillPanel->SetMaxLives(m_MaxLives);
+    m_LivesRefillPanel->SetMaxLives(MaxLives());
     m_LivesRefillPanel->OnLivesChanged(amount);
     m_LivesPanel->OnLivesChanged(amount);
 }

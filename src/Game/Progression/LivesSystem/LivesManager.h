@@ -1,16 +1,14 @@
 // The player's lives: a count that recovers with time, also while the game is closed, and an optional period of
-// infinite lives. They are kept in the preferences, with the starts of the waits in UTC ticks and on the boot
-// clock, and every frame the countdowns are read off the device's clocks against those starts (see WaitStart). It
-// registers no Instance; its users hold a reference.
+// infinite lives. What is kept between runs is a StoredLives; every frame the countdowns are read off the device's
+// clocks against its starts (LifeRecovery). It registers no Instance; its users hold a reference.
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "Game/Core/SingletonComponent.h"
 #include "Game/Progression/LivesSystem/LivesPanel.h"
 #include "Game/Progression/LivesSystem/LivesRefillPanel.h"
-#include "Game/Progression/LivesSystem/WaitStart.h"
+#include "Game/Progression/LivesSystem/StoredLives.h"
 
 namespace Velmora::UI {
 
@@ -25,23 +23,6 @@ public:
         std::string AlertBody = "All lives have been recovered!";
     };
 
-    static constexpr const char* MAX_LIVES_SAVEKEY = "VMR.LifeSystem.MaxLives";
-    static constexpr const char* LIVES_SAVEKEY = "VMR.LifeSystem.Lives";
-    static constexpr const char* RECOVERY_TIME_SAVEKEY = "VMR.LifeSystem.LivesRecoveryTime";
-    static constexpr const char* INFINITE_LIVES_TIME_SAVEKEY = "VMR.LifeSystem.InfiniteLivesStartTime";
-    static constexpr const char* INFINITE_LIVES_MINUTES_SAVEKEY = "VMR.LifeSystem.InfiniteLivesMinutes";
-    // Holds c_UtcClock when the starts are UTC ticks. Without it they are ticks of the local clock, as earlier
-    // versions stored them.
-    static constexpr const char* CLOCK_SAVEKEY = "VMR.LifeSystem.Clock";
-    static constexpr const char* c_UtcClock = "UTC";
-    // The two starts on the boot clock, in ticks, and the boot whose clock that is. Where they are missing, or of
-    // another boot, the wall clock measures what was waited before this run, and this boot's clock the rest.
-    static constexpr const char* RECOVERY_BOOT_TIME_SAVEKEY = "VMR.LifeSystem.LivesRecoveryBootTime";
-    static constexpr const char* INFINITE_LIVES_BOOT_TIME_SAVEKEY = "VMR.LifeSystem.InfiniteLivesStartBootTime";
-    static constexpr const char* BOOT_ID_SAVEKEY = "VMR.LifeSystem.BootId";
-
-    // A maximum beyond this is taken as this, so that no stored or added number fills lives without end.
-    static constexpr int c_MostLives = 100;
     static constexpr double c_DefaultMinutesToRecover = 30;
 
     // Wires the refill pop-up for a host, who takes the coins and counts the free refills, and starts the timer.
@@ -51,12 +32,12 @@ public:
                     CountProvider onGetFreeLivesLeft);
 
     // The plain count, whether or not an infinite period runs.
-    int Lives() const { return lives; }
-    int MaxLives() const { return m_MaxLives; }
-    int LivesAmount() const { return HasInfiniteLives() ? c_InfiniteLives : lives; }
+    int Lives() const { return m_Stored.lives; }
+    int MaxLives() const { return m_Stored.maxLives; }
+    int LivesAmount() const { return HasInfiniteLives() ? c_InfiniteLives : Lives(); }
     bool HasInfiniteLives() const { return remainingSecondsWithInfiniteLives > 0; }
-    bool HasMaxLives() const { return lives >= m_MaxLives; }
-    bool CanPlay() const { return lives > 0; }
+    bool HasMaxLives() const { return Lives() >= MaxLives(); }
+    bool CanPlay() const { return Lives() > 0; }
     double SecondsToNextLife() const { return secondsToNextLife; }
     double SecondsToFullLives() const;
     std::string RemainingTimeString() const;
@@ -100,10 +81,9 @@ private:
     void retrievePreferences();
     void savePreferences() const;
     void initTimer();
-    // Each takes the clocks' reading of this frame, `now`.
-    bool settleStarts(const WaitStart::Clocks& now);
+    // Credits the lives that have come due by the clocks' reading of this frame, `now`, and gives the time until
+    // the next.
     double calculateLifeRecovery(const WaitStart::Clocks& now);
-    double calculateRemainingInfiniteLivesTime(const WaitStart::Clocks& now) const;
     void stepRecoveryTime();
     void startRecovery();
     void resetSecondsToNextLife();
@@ -113,18 +93,11 @@ private:
     void notifyAll();
     double SecondsToRecover() const;
     int64_t TicksToRecover() const;
-    int LimitedMaxLives(int64_t maxLives, const char* what) const;
 
-    int m_MaxLives = 0;
-    int lives = 0;
-    WaitStart m_RecoveryStart{0, std::nullopt};
+    StoredLives m_Stored;
+    // The countdowns as the clocks gave them when they were last read; they are never stored.
     double secondsToNextLife = 0;
     double remainingSecondsWithInfiniteLives = 0;
-    // Empty when no period runs.
-    std::optional<WaitStart> m_InfiniteStart;
-    int infiniteLivesMinutes = 0;
-    // Of the boot that this run's boot clock readings belong to; empty where there is no boot clock.
-    std::string m_BootId;
     bool calculateSteps = false;
     bool applicationWasPaused = false;
     mutable bool m_HasWarnedOfRecovery = false;
