@@ -7,6 +7,7 @@
 #include "Engine/Storage/BackupWriter.h"
 #include "Engine/Storage/Preferences.h"
 #include "Game/Progression/LivesSystem/CountdownText.h"
+#include "Game/Progression/LivesSystem/LifeRecovery.h"
 #include "Game/Progression/LivesSystem/LivesManager.h"
 #include "Game/Progression/LivesSystem/StoredLives.h"
 #include "ProgressionTest.h"
@@ -18,16 +19,12 @@ using testing::StartsWith;
 
 namespace {
 
+constexpr int c_Day = 24 * 60;
+constexpr int64_t c_TicksPerMinute = 60 * Time::c_TicksPerSecond;
+
 class LivesTest : public ProgressionTest {
 protected:
-    LivesTest() {
-        // A tool that fakes the clocks has the boot clock read the calendar.
-        m_Settings.bootTicks = [this] {
-            return std::optional((m_IsBootClockFaked ? m_UtcTicks : m_BootTicks) +
-                                 std::llround(Time::RealNow() * Time::c_TicksPerSecond));
-        };
-        Start();
-    }
+    LivesTest() { Start(); }
 
     void Start() {
         m_Lives = Make<LivesManager>([&](LivesManager& lives) {
@@ -58,9 +55,6 @@ protected:
             popUp.m_ActiveLiveIcons.emplace_back(Part<LifeIcon>())->m_LifeImage = Part<UIRect>();
         return popUp;
     }
-
-    static constexpr int c_Day = 24 * 60;
-    static constexpr int64_t c_TicksPerMinute = 60 * Time::c_TicksPerSecond;
 
     // Time passes, on both of the device's clocks.
     void PassMinutes(int64_t minutes) {
@@ -113,7 +107,6 @@ protected:
     Ref<LivesRefillPanel> m_PopUp;
     int m_Coins = 0;
     int m_FreeRefills = 0;
-    bool m_IsBootClockFaked = false;
 };
 
 TEST_F(LivesTest, LivesAreTakenDownToNoneAndComeBackInPlay) {
@@ -187,9 +180,52 @@ TEST_F(LivesTest, TheCountdownsFollowTheClockHoweverLongTheFrames) {
     EXPECT_EQ(Counter(), "5 Full");
 }
 
-// Each step sets the wall clock some minutes off the true time, lets time pass, and starts the game again after a
-// reboot of the device or without one.
-TEST_F(LivesTest, WithinABootNoSettingOfTheClockStretchesOrShortensAWait) {
+// What is stored is read back as it was on the boot that stored it. Read on another boot, or where there is no
+// boot clock, a start keeps only its reading of the wall clock.
+TEST_F(LivesTest, StoredLivesAreReadBackAndOnAnotherBootKeepOnlyTheWallClock) {
+    const auto now = WaitStart::Clocks::Read();
+    const StoredLives stored{.maxLives = 7,
+                             .lives = 3,
+                             .recoveryStartTime = {now.utcTicks - 5, *now.bootTicks - 5},
+                             .infiniteLivesStartTime = WaitStart{now.utcTicks - 9, *now.bootTicks - 9},
+                             .infiniteLivesMinutes = 20,
+                             .bootId = m_BootId};
+    const std::string thisBoot = m_BootId;
+    for (const std::string& bootId : {thisBoot, thisBoot + " and another", std::string()}) {
+        stored.Store();
+        m_BootId = bootId;
+        const StoredLives read = StoredLives::Load(5, now);
+        m_BootId = thisBoot;
+        SCOPED_TRACE(bootId);
+        const bool isThisBoot = bootId == thisBoot;
+        EXPECT_EQ(read.maxLives, 7);
+        EXPECT_EQ(read.lives, 3);
+        EXPECT_EQ(read.recoveryStartTime.UtcTicks(), now.utcTicks - 5);
+        EXPECT_EQ(read.recoveryStartTime.BootTicks(),
+                  isThisBoot ? std::optional(*now.bootTicks - 5) : std::nullopt);
+        ASSERT_TRUE(read.infiniteLivesStartTime);
+        EXPECT_EQ(read.infiniteLivesStartTime->UtcTicks(), now.utcTicks - 9);
+        EXPECT_EQ(read.infiniteLivesStartTime->BootTicks(),
+                  isThisBoot ? std::optional(*now.bootTicks - 9) : std::nullopt);
+        EXPECT_EQ(read.infiniteLivesMinutes, 20);
+        EXPECT_EQ(read.bootId, bootId);
+    }
+}
+
+WaitStart OnTheWallClock(const WaitStart& start) { return {start.UtcTicks(), std::nullopt}; }
+
+// The counter's words for stored lives by the clocks at `now`, where a life takes half an hour.
+std::string Reading(const StoredLives& lives, const WaitStart::Clocks& now) {
+    if (const double left = InfiniteSecondsAt(lives, now); left > 0) return "∞ " + CountdownText(left, false);
+    const auto [credited, secondsToNextLife] = RecoveryAt(lives, now, 30 * c_TicksPerMinute);
+    const int count = lives.lives + credited;
+    return fmt::format("{} {}", count, count == lives.maxLives ? "Full" : CountdownText(secondsToNextLife, false));
+}
+
+// Each step sets the wall clock some minutes off the true time, lets time pass, and reads the lives again as the
+// game does when it is started again, after a reboot of the device or without one: a start stored on another boot
+// keeps only its reading of the wall clock, and each start is settled before it is measured.
+TEST(LifeRecovery, WithinABootNoSettingOfTheClockStretchesOrShortensAWait) {
     enum class Boot { Same, Another, ClockRestarted, ClockFaked };
     struct Step {
         int clockOff;
@@ -214,7 +250,7 @@ TEST_F(LivesTest, WithinABootNoSettingOfTheClockStretchesOrShortensAWait) {
           {0, 5, Boot::Same, "2 05:00"}}},
         {"a reboot between", false, {{0, 10, Boot::Another, "2 20:00"}, {0, 5, Boot::Same, "2 15:00"}}},
         {"a boot clock that went back", false, {{0, 10, Boot::ClockRestarted, "2 20:00"}}},
-        // The wall clock is all that measures across a reboot: a start ahead of it is brought to now and stored so.
+        // The wall clock is all that measures across a reboot: a start ahead of it is brought to now and kept so.
         {"a reboot with the clock back",
          false,
          {{-c_Day, 10, Boot::Another, "2 30:00"},
@@ -234,18 +270,29 @@ TEST_F(LivesTest, WithinABootNoSettingOfTheClockStretchesOrShortensAWait) {
           {0, 1, Boot::Same, "3 23:00"}}},
     };
     for (const auto& [what, isInfinite, steps] : cases) {
-        m_Lives->ResetPreferences();
-        isInfinite ? m_Lives->GiveInifinite(60) : LoseLives(3);
-        int clockOff = 0;
-        for (const auto& [off, minutes, boot, counter] : steps) {
-            SetClock(off - std::exchange(clockOff, off));
-            if (boot == Boot::Another) m_BootId += " and another";
-            if (boot == Boot::Another || boot == Boot::ClockRestarted) m_BootTicks = 0;
-            m_IsBootClockFaked = boot == Boot::ClockFaked;
-            KillAndReturnAfter(minutes);
-            EXPECT_EQ(Counter(), counter) << what << ", " << minutes << " minutes later";
+        int64_t trueTicks = 639'000'000'000'000'000;
+        int64_t bootTicks = 3 * 3600 * Time::c_TicksPerSecond;
+        const WaitStart began{trueTicks, bootTicks};
+        StoredLives lives{.maxLives = 5, .lives = isInfinite ? 5 : 2, .recoveryStartTime = began};
+        if (isInfinite) {
+            lives.infiniteLivesStartTime = began;
+            lives.infiniteLivesMinutes = 60;
         }
-        SetClock(-clockOff);
+        for (const auto& [clockOff, minutes, boot, counter] : steps) {
+            trueTicks += minutes * c_TicksPerMinute;
+            if (boot == Boot::Another || boot == Boot::ClockRestarted) bootTicks = 0;
+            bootTicks += minutes * c_TicksPerMinute;
+            if (boot == Boot::Another) {
+                lives.recoveryStartTime = OnTheWallClock(lives.recoveryStartTime);
+                if (lives.infiniteLivesStartTime)
+                    lives.infiniteLivesStartTime = OnTheWallClock(*lives.infiniteLivesStartTime);
+            }
+            // A tool that fakes the clocks has the boot clock read the calendar, which no boot clock can.
+            const WaitStart::Clocks now{trueTicks + clockOff * c_TicksPerMinute,
+                                        boot == Boot::ClockFaked ? std::nullopt : std::optional(bootTicks)};
+            lives.Settle(now);
+            EXPECT_EQ(Reading(lives, now), counter) << what << ", " << minutes << " minutes later";
+        }
     }
 }
 
