@@ -1,6 +1,6 @@
 #include "Engine/Storage/EntryFile.h"
 
-#include <cerrno>
+#include <algorithm>
 #include <set>
 #include <stdexcept>
 #include <system_error>
@@ -33,24 +33,26 @@ std::string ToText(const Json& json, int indent = -1) {
     return json.dump(indent, ' ', false, Json::error_handler_t::replace);
 }
 
-EntryFile::Reading Unreadable(std::string reason) { return {.damage = std::move(reason), .isReadable = false}; }
+using Outcome = EntryFile::Reading::Outcome;
 
-// No access, an I/O error or no descriptor left say nothing of the file. A link that leads nowhere, or round in
-// circles, or to a device that is not there, is what is wrong with it.
-bool IsTheFilesFault(const std::system_error& error) {
-    const int number = error.code().value();
-    return number == ENOENT || number == ELOOP || number == ENXIO || number == ENODEV;
+EntryFile::Reading Damaged(std::string reason) {
+    return {.outcome = Outcome::Damaged, .reason = std::move(reason)};
 }
 
 EntryFile::Reading Read(const fs::path& path, const EntryFile::Check& check) {
-    try {
-        return EntryFile::Parse(ReadWholeFile(path), check);
-    } catch (const std::system_error& error) {
-        if (!IsTheFilesFault(error)) return {.entries = Json::object(), .failure = error.what()};
-        return Unreadable(error.what());
-    } catch (const std::runtime_error& error) {
-        return Unreadable(error.what());
+    FileReading file = ReadFile(path);
+    switch (file.outcome) {
+        case FileReading::Outcome::Missing: return {.outcome = Outcome::Missing};
+        case FileReading::Outcome::Unavailable: return {.outcome = Outcome::Unavailable, .reason = file.text};
+        case FileReading::Outcome::Faulty: return Damaged(std::move(file.text));
+        case FileReading::Outcome::Text: break;
     }
+    return EntryFile::Parse(file.text, check);
+}
+
+// Damage that leaves nothing of what was read.
+bool IsWhollyDamaged(const EntryFile::Reading& reading) {
+    return reading.outcome == Outcome::Damaged && reading.refusedKeys.empty();
 }
 
 // The files of this run that could not be read: what the game holds of them is not what the player saved.
@@ -88,86 +90,88 @@ EntryFile::Reading EntryFile::Parse(std::string_view text, const Check& check) {
     try {
         reading.entries = ParseJson(text);
     } catch (const std::runtime_error& error) {
-        return Unreadable(error.what());
+        return Damaged(error.what());
     }
-    if (!reading.entries.is_object()) return Unreadable("not a JSON object");
+    if (!reading.entries.is_object()) return Damaged("not a JSON object");
 
     for (const auto& [key, entry] : reading.entries.items()) {
         if (!check(key, TypeOf(entry), ValueOf(entry))) reading.refusedKeys.push_back(key);
     }
     for (const std::string& key : reading.refusedKeys) reading.entries.erase(key);
     // What loads must be possible to save, and numbers can be written longer than they were read.
-    if (ToText(reading.entries).size() + 1 > c_LargestFile) return Unreadable("too large to be saved again");
+    if (ToText(reading.entries).size() + 1 > c_LargestFile) return Damaged("too large to be saved again");
     if (const size_t count = reading.refusedKeys.size()) {
-        reading.damage = "a wrong value under " + ToText(reading.refusedKeys.front().substr(0, c_LongestLoggedKey));
-        if (count > 1) reading.damage += fmt::format(" and {} more", count - 1);
+        reading.outcome = Outcome::Damaged;
+        reading.reason = "a wrong value under " + ToText(reading.refusedKeys.front().substr(0, c_LongestLoggedKey));
+        if (count > 1) reading.reason += fmt::format(" and {} more", count - 1);
     }
     return reading;
 }
 
 EntryFile::EntryFile(fs::path path, const Check& check) : m_Path(std::move(path)) {
     if (IsLeftAlone(m_Path)) return;
-    if (!IsAnythingAt(m_Path)) {
-        TakeLoneBackup(check);
-        return;
-    }
     const Reading reading = Read(m_Path, check);
-    if (!reading.failure.empty()) {
-        LeaveAlone(m_Path, reading.failure);
-        return;
+    switch (reading.outcome) {
+        case Outcome::Sound: m_Entries = reading.entries; break;
+        case Outcome::Unavailable: Unread(m_Path, reading.reason); break;
+        case Outcome::Missing:
+        case Outcome::Damaged: Recover(reading, check); break;
     }
-    m_Entries = reading.entries;
-    if (!reading.damage.empty()) Recover(reading, check);
+    if (!m_Unread.empty()) LeaveAlone();
 }
 
-// The file went between the two renames of a save, or was removed by hand.
-void EntryFile::TakeLoneBackup(const Check& check) {
+// The file is missing, as between the two renames of a save or when removed by hand, or it is damaged, whole or in
+// single entries: the backup takes the place of what is not there.
+void EntryFile::Recover(const Reading& file, const Check& check) {
     FinishBackup();
-    if (!IsAnythingAt(BackupPath())) return;
     const Reading backup = Read(BackupPath(), check);
-    if (!backup.failure.empty()) return LeaveAlone(BackupPath(), backup.failure);
-    m_Entries = backup.entries;
-    if (!IsOwned()) return;
-    if (backup.damage.empty()) {
-        Log::Warning("{} is missing, and its backup takes its place", m_Path.filename().string());
-    } else {
-        Log::Warning("{} is missing, and its backup is damaged ({}); {}", m_Path.filename().string(), backup.damage,
-                     KeepAside(BackupPath()));
-        SaveTroubles::Current().Report(SaveTrouble::ProgressLost);
-    }
-    // A damaged backup is mended too, so that it is told of once.
-    if (!IsEmpty() || !backup.damage.empty()) Guarded("Storage", [this] { Save(); });
-}
+    if (backup.outcome == Outcome::Unavailable) return Unread(BackupPath(), backup.reason);
+    const bool isMissing = file.outcome == Outcome::Missing;
+    // A first run.
+    if (isMissing && backup.outcome == Outcome::Missing) return;
 
-void EntryFile::Recover(const Reading& damaged, const Check& check) {
-    FinishBackup();
-    const Reading backup = Read(BackupPath(), check);
-    if (!backup.failure.empty()) return LeaveAlone(BackupPath(), backup.failure);
-    bool isRestored = damaged.isReadable || backup.damage.empty();
-    if (!damaged.isReadable) m_Entries = backup.entries;
-    for (const std::string& key : damaged.refusedKeys) {
-        if (backup.entries.contains(key)) {
-            m_Entries[key] = backup.entries[key];
-        } else {
-            isRestored = false;
-        }
+    const bool isWhole = isMissing || IsWhollyDamaged(file);
+    m_Entries = isWhole ? backup.entries : file.entries;
+    for (const std::string& key : file.refusedKeys) {
+        if (backup.entries.contains(key)) m_Entries[key] = backup.entries[key];
     }
+    const bool isLost = (isWhole && backup.outcome != Outcome::Sound) ||
+                        std::ranges::any_of(file.refusedKeys,
+                                            [&](const std::string& key) { return !backup.entries.contains(key); });
     // The folder's owner will mend it.
     if (!IsOwned()) return;
-    const bool usesBackup = m_Entries.size() > damaged.entries.size();
-    Log::Warning("{} is damaged ({}); {}, and {} takes the place of what was lost", m_Path.filename().string(),
-                 damaged.damage, KeepAside(m_Path), usesBackup ? "the last good save" : "the default");
-    if (!isRestored) SaveTroubles::Current().Report(SaveTrouble::ProgressLost);
+
+    const std::string name = m_Path.filename().string();
+    const std::string backupDamage =
+        backup.outcome == Outcome::Damaged
+            ? fmt::format("its backup is damaged ({}); {}", backup.reason, KeepAside(BackupPath()))
+            : "";
+    if (isMissing) {
+        Log::Warning("{} is missing, and {}", name,
+                     backupDamage.empty() ? "its backup takes its place" : backupDamage);
+    } else {
+        const bool usesBackup = m_Entries.size() > file.entries.size();
+        Log::Warning("{} is damaged ({}); {}, and {} takes the place of what was lost{}", name, file.reason,
+                     KeepAside(m_Path), usesBackup ? "the last good save" : "the default",
+                     backupDamage.empty() ? "" : "; " + backupDamage);
+    }
+    if (isLost) SaveTroubles::Current().Report(SaveTrouble::ProgressLost);
+    // A damaged backup is mended too, so that it is told of once.
     Guarded("Storage", [this] { Save(); });
+}
+
+void EntryFile::Unread(const fs::path& unread, std::string_view reason) {
+    m_Entries = Json::object();
+    m_Unread = fmt::format("{} can't be read ({})", unread.filename().string(), reason);
 }
 
 // What the game holds in memory is not what the player saved, so nothing is written over the file, nor its backup,
 // until a later run can read them.
-void EntryFile::LeaveAlone(const fs::path& unread, std::string_view reason) const {
+void EntryFile::LeaveAlone() const {
     if (!Runtime::Exists()) return;
     Runtime::System<LeftAlone>().paths.insert(m_Path);
-    Log::Warning("{} can't be read ({}); it is left as it is, and nothing is saved to {} in this run",
-                 unread.filename().string(), reason, m_Path.filename().string());
+    Log::Warning("{}; it is left as it is, and nothing is saved to {} in this run", m_Unread,
+                 m_Path.filename().string());
     SaveTroubles::Current().Report(SaveTrouble::FileUnreadable);
 }
 

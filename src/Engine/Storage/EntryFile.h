@@ -17,25 +17,34 @@ public:
     // null.
     using Check = std::function<bool(std::string_view key, std::string_view type, const Json& value)>;
 
+    // What a reading of the file found.
     struct Reading {
-        // The entries that passed the check.
+        enum class Outcome {
+            Missing,
+            // The system cannot open or read it just now, which says nothing of what it holds.
+            Unavailable,
+            // Its text is wrong, or the file itself is no file of ours.
+            Damaged,
+            Sound,
+        };
+
+        Outcome outcome = Outcome::Sound;
+        // The entries that passed the check. A damaged reading keeps them only where single entries were wrong,
+        // and names those.
         Json entries = Json::object();
-        // What was wrong with the rest; empty for a sound text.
-        std::string damage;
-        bool isReadable = true;
         std::vector<std::string> refusedKeys;
-        // Why the system could not open or read the file just now, which says nothing of what it holds; nothing
-        // else is set then.
-        std::string failure;
+        // What was wrong, or why it could not be read.
+        std::string reason;
     };
 
     // Takes any text without throwing.
     static Reading Parse(std::string_view text, const Check& check);
 
-    // Reads the file, if there is one. A damaged file is kept under another name and logged. Whatever was damaged,
-    // the whole or single entries, is taken from the backup, or else left out, and the player is told of what no
-    // backup had. A missing file is taken from the backup and written back, with a warning. A file, or a backup
-    // that is needed, which cannot be read just now is left as it is, and nothing is saved to it in this run.
+    // Reads the file, if there is one. A damaged file is kept under another name and logged. Whatever is missing
+    // or damaged, the whole or single entries, is taken from the backup, or else left out, and the player is told
+    // of what no backup had. A missing file is taken from the backup and written back, with a warning. A file, or
+    // a backup that is needed, which cannot be read just now is left as it is, and nothing is saved to it in this
+    // run.
     EntryFile(std::filesystem::path path, const Check& check);
 
     bool IsEmpty() const { return m_Entries.empty(); }
@@ -51,11 +60,13 @@ public:
     void Save() const;
 
 private:
-    void TakeLoneBackup(const Check& check);
-    void LeaveAlone(const std::filesystem::path& unread, std::string_view reason) const;
-    void Recover(const Reading& damaged, const Check& check);
+    void Recover(const Reading& file, const Check& check);
+    void Unread(const std::filesystem::path& unread, std::string_view reason);
+    void LeaveAlone() const;
     std::filesystem::path BackupPath() const;
 
     std::filesystem::path m_Path;
     Json m_Entries = Json::object();
+    // Why the file, or its backup where that was needed, could not be read; empty where it was.
+    std::string m_Unread;
 };

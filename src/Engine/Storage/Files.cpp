@@ -95,24 +95,48 @@ void WriteNewFile(const fs::path& path, std::string_view content) {
 
 }  // namespace
 
-std::string ReadWholeFile(const fs::path& path) {
+FileReading ReadFile(const fs::path& path) {
+    using enum FileReading::Outcome;
+    const auto told = [](FileReading::Outcome outcome, int error) {
+        return FileReading{outcome, std::generic_category().message(error), error};
+    };
     // The size is asked of the file that was opened, since another may take its name at any moment. Nothing waits
-    // for a pipe to be written.
-    const Descriptor file(path, O_RDONLY | O_NONBLOCK);
+    // for a pipe to be written, and no terminal becomes ours.
+    const Descriptor file(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
+    if (!file.IsOpen()) {
+        const int error = errno;
+        switch (error) {
+            // A link that leads nowhere is there, though what it names is not.
+            case ENOENT:
+            case ENOTDIR: return told(IsAnythingAt(path) ? Faulty : Missing, error);
+            // A link round in circles; a socket, or a device that is not there.
+            case ELOOP:
+            case ENXIO:
+            case ENODEV: return told(Faulty, error);
+            default: return told(Unavailable, error);
+        }
+    }
     struct stat status{};
-    if (!file.IsOpen() || fstat(file.Number(), &status) != 0) ThrowSystemError();
-    if (!S_ISREG(status.st_mode)) throw std::runtime_error("not a plain file");
+    if (fstat(file.Number(), &status) != 0) return told(Unavailable, errno);
+    if (!S_ISREG(status.st_mode)) return {Faulty, "not a plain file"};
     const auto size = static_cast<uintmax_t>(status.st_size);
-    if (size > c_LargestFile) throw std::runtime_error("far too large");
+    if (size > c_LargestFile) return {Faulty, "far too large"};
     std::string content(size, '\0');
     for (size_t done = 0; done < content.size();) {
         const ssize_t count = Disk::Current().Read(file.Number(), content.data() + done, content.size() - done);
         if (count < 0 && errno == EINTR) continue;
-        if (count < 0) ThrowSystemError();
-        if (count == 0) throw std::runtime_error("it grew shorter while it was read");
+        if (count < 0) return told(Unavailable, errno);
+        if (count == 0) return {Faulty, "it grew shorter while it was read"};
         done += static_cast<size_t>(count);
     }
-    return content;
+    return {Text, std::move(content)};
+}
+
+std::string ReadWholeFile(const fs::path& path) {
+    FileReading reading = ReadFile(path);
+    if (reading.outcome == FileReading::Outcome::Text) return std::move(reading.text);
+    if (reading.error) throw std::system_error(reading.error, std::generic_category());
+    throw std::runtime_error(reading.text);
 }
 
 void ReplaceFile(const fs::path& path, std::string_view content) {

@@ -12,8 +12,30 @@
 // The most that is read, and so the most that is written.
 inline constexpr uintmax_t c_LargestFile = 16 << 20;
 
-// Refuses what is not a plain file, or is far too large to be one of ours. A file that the system cannot open or
-// read is refused with a std::system_error that holds the system's reason.
+// What reading a whole file found.
+struct FileReading {
+    enum class Outcome {
+        Missing,
+        // The system cannot open or read it just now (no access, an I/O error, no descriptor left), which says
+        // nothing of what it holds.
+        Unavailable,
+        // What is there is no file of ours: a link that leads nowhere or round in circles, a device, a socket, a
+        // pipe, a folder; or a file far too large, or one that changed while it was read.
+        Faulty,
+        Text,
+    };
+
+    Outcome outcome;
+    // The content; else why it is not there.
+    std::string text;
+    // The system's reason, where it gave one.
+    int error = 0;
+};
+
+FileReading ReadFile(const std::filesystem::path& path);
+
+// The content, for a caller to whom any other outcome is a failure: thrown as a std::system_error where the system
+// gave a reason, else as a std::runtime_error.
 std::string ReadWholeFile(const std::filesystem::path& path);
 
 // Writes beside the file, flushes to the disk, checks, then renames. Whatever fails, and whenever the process dies,

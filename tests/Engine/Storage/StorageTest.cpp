@@ -3,7 +3,9 @@
 #include <fstream>
 
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include "Engine/Storage/BackupWriter.h"
@@ -256,6 +258,54 @@ TEST_F(StorageTest, AFileThatCannotBeReadJustNowIsLeftAsItIs) {
         // Once it can be read, the game goes on from it.
         Restart();
         EXPECT_EQ(Preferences::GetInt("lives"), 3);
+    }
+}
+
+TEST_F(StorageTest, WhatIsNoFileOfOursIsKeptAsideAndTheBackupTakesItsPlace) {
+    const auto socketAt = [](const fs::path& path) {
+        sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+        ASSERT_LT(path.string().size(), sizeof address.sun_path);
+        std::strcpy(address.sun_path, path.c_str());
+        const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+        ASSERT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        close(listener);
+    };
+    const struct {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        const char* kept;
+    } cases[] = {
+        {"a link that leads nowhere", [this](const fs::path& path) { fs::create_symlink(File(".gone"), path); },
+         ".damaged"},
+        {"a link round in circles", [](const fs::path& path) { fs::create_symlink(path.filename(), path); },
+         ".damaged"},
+        {"a link to a device", [](const fs::path& path) { fs::create_symlink("/dev/zero", path); }, ".damaged"},
+        {"a pipe", [](const fs::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }, ".not-a-file"},
+        {"a socket", socketAt, ".not-a-file"},
+        {"a folder", [](const fs::path& path) { fs::create_directories(path / "inside"); }, ".folder"},
+    };
+    for (const auto& [name, make, kept] : cases) {
+        SCOPED_TRACE(name);
+        m_Runtime.reset();
+        for (const std::string& left : FolderNames()) fs::remove_all(m_DataFolder.Path() / left);
+        Restart();
+        SaveLives(3);
+        Restart();
+        fs::remove(File());
+        make(File());
+        m_Log.notes.clear();
+        Restart();
+        const auto& told = Told();
+
+        EXPECT_EQ(Preferences::GetInt("lives"), 3);
+        EXPECT_THAT(told, IsEmpty());
+        EXPECT_THAT(m_Log.notes, ElementsAre(AllOf(HasSubstr("Preferences.json is damaged"),
+                                                   HasSubstr(File(kept).filename().string()))));
+        EXPECT_TRUE(IsAnythingAt(File(kept)));
+        SaveLives(4);
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(File())));
+        Restart();
+        EXPECT_EQ(Preferences::GetInt("lives"), 4);
     }
 }
 
