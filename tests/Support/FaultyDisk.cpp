@@ -7,8 +7,15 @@
 FaultyDisk::FaultyDisk(Fault fault, std::string namePart, std::chrono::milliseconds wait)
     : m_Fault(fault), m_NamePart(std::move(namePart)), m_Wait(wait) {}
 
-FaultyDisk::FaultyDisk(Fault fault, int error, std::string namePart)
-    : m_Fault(fault), m_NamePart(std::move(namePart)), m_Wait(0), m_Error(error) {}
+FaultyDisk::FaultyDisk(Fault fault, int error, std::string namePart, int times)
+    : m_Fault(fault), m_NamePart(std::move(namePart)), m_Wait(0), m_Error(error), m_FailuresLeft(times) {}
+
+bool FaultyDisk::Fails() {
+    int left = m_FailuresLeft;
+    while (left != 0 && !m_FailuresLeft.compare_exchange_weak(left, left < 0 ? left : left - 1)) {
+    }
+    return left != 0;
+}
 
 bool FaultyDisk::AffectsName(const std::filesystem::path& path) const {
     return path.filename().string().find(m_NamePart) != std::string::npos;
@@ -21,13 +28,13 @@ bool FaultyDisk::Affects(int file) const {
 }
 
 int FaultyDisk::Open(const char* path, int flags, mode_t mode) {
-    if (m_Fault != Fault::Unopenable || !AffectsName(path)) return Disk::Open(path, flags, mode);
+    if (m_Fault != Fault::Unopenable || !AffectsName(path) || !Fails()) return Disk::Open(path, flags, mode);
     errno = m_Error;
     return -1;
 }
 
 ssize_t FaultyDisk::Read(int file, void* buffer, size_t size) {
-    if (m_Fault != Fault::Unreadable || !Affects(file)) return Disk::Read(file, buffer, size);
+    if (m_Fault != Fault::Unreadable || !Affects(file) || !Fails()) return Disk::Read(file, buffer, size);
     errno = m_Error;
     return -1;
 }

@@ -108,7 +108,7 @@ EntryFile::Reading EntryFile::Parse(std::string_view text, const Check& check) {
     return reading;
 }
 
-EntryFile::EntryFile(fs::path path, const Check& check) : m_Path(std::move(path)) {
+EntryFile::EntryFile(fs::path path, const Check& check, Purpose purpose) : m_Path(std::move(path)) {
     if (IsLeftAlone(m_Path)) return;
     const Reading reading = Read(m_Path, check);
     switch (reading.outcome) {
@@ -117,7 +117,8 @@ EntryFile::EntryFile(fs::path path, const Check& check) : m_Path(std::move(path)
         case Outcome::Missing:
         case Outcome::Damaged: Recover(reading, check); break;
     }
-    if (!m_Unread.empty()) LeaveAlone();
+    // Read to be saved over, the game holds the player's progress; loaded, it holds none of it.
+    if (!m_Unread.empty() && purpose == Purpose::Load) LeaveAlone();
 }
 
 // The file is missing, as between the two renames of a save or when removed by hand, or it is damaged, whole or in
@@ -188,6 +189,11 @@ void EntryFile::Set(std::string_view key, std::string_view type, Json value) {
 
 void EntryFile::Save() const {
     if (!IsOwned() || IsLeftAlone(m_Path)) return;
+    // What the file holds that the game does not would be lost; the next save reads it again.
+    if (!m_Unread.empty()) {
+        SaveTroubles::Current().Report(SaveTrouble::FileUnreadable);
+        throw std::runtime_error(fmt::format("{} could not be saved: {}", m_Path.filename().string(), m_Unread));
+    }
     std::string text = ToText(m_Entries, 2) + '\n';
     // Entries that are not ours can be large, and are then written as compactly as they were read.
     if (text.size() > c_LargestFile) text = ToText(m_Entries) + '\n';

@@ -37,15 +37,23 @@ public:
         std::string reason;
     };
 
+    // Why a file is read.
+    enum class Purpose {
+        // What it holds is all that the game will have of it.
+        Load,
+        // Read again just before a save, for the entries that the game does not hold: the rest is in memory.
+        Resave,
+    };
+
     // Takes any text without throwing.
     static Reading Parse(std::string_view text, const Check& check);
 
     // Reads the file, if there is one. A damaged file is kept under another name and logged. Whatever is missing
     // or damaged, the whole or single entries, is taken from the backup, or else left out, and the player is told
     // of what no backup had. A missing file is taken from the backup and written back, with a warning. A file, or
-    // a backup that is needed, which cannot be read just now is left as it is, and nothing is saved to it in this
-    // run.
-    EntryFile(std::filesystem::path path, const Check& check);
+    // a backup that is needed, which cannot be read just now is left as it is when loaded, and nothing is saved to
+    // it in this run; read to be saved over, it fails that save alone.
+    EntryFile(std::filesystem::path path, const Check& check, Purpose purpose = Purpose::Load);
 
     bool IsEmpty() const { return m_Entries.empty(); }
     bool Has(std::string_view key) const { return m_Entries.contains(key); }
@@ -54,9 +62,10 @@ public:
     void Set(std::string_view key, std::string_view type, Json value);
     void Remove(std::string_view key) { m_Entries.erase(key); }
 
-    // Throws std::runtime_error with the file's name and the reason, and leaves the earlier file, when it cannot;
-    // the trouble is reported to SaveTroubles first. Writes nothing, and says nothing, where another run owns the
-    // folder or where the file could not be read in this run.
+    // Throws std::runtime_error with the file's name and the reason, and leaves the earlier file, when it cannot,
+    // or when the file could not be read just before; the trouble is reported to SaveTroubles first. Writes
+    // nothing, and says nothing, where another run owns the folder or where the file could not be loaded in this
+    // run.
     void Save() const;
 
 private:

@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -5,6 +7,7 @@
 #include "Engine/Storage/BackupWriter.h"
 #include "Engine/Storage/Files.h"
 #include "Engine/Storage/Json.h"
+#include "Engine/Storage/SaveTrouble.h"
 #include "Game/Core/Data/Editable/GameData.h"
 #include "Game/Core/Data/SaveLoadManager.h"
 #include "Support/FaultyDisk.h"
@@ -12,6 +15,7 @@
 #include "Support/RuntimeTest.h"
 
 using namespace Velmora::Core;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
@@ -161,6 +165,37 @@ TEST_F(SaveDataTest, AFailedSaveIsLoggedAndTheNextTriesAgain) {
     fullDisk.reset();
     m_Keeper.SaveGameData({.level = 2});
     EXPECT_EQ(m_Keeper.LoadGameData().level, 2);
+}
+
+TEST_F(SaveDataTest, AFileThatCannotBeReadAtASaveFailsThatSaveAloneAndTheNextLands) {
+    // The file is read again before each save, for the entries that are not ours; the game holds the rest.
+    const std::pair<FaultyDisk::Fault, int> faults[] = {
+        {FaultyDisk::Fault::Unopenable, EMFILE},
+        {FaultyDisk::Fault::Unreadable, EIO},
+    };
+    for (const auto& [fault, error] : faults) {
+        SCOPED_TRACE(std::strerror(error));
+        Restart();
+        m_Log.notes.clear();
+        SaveLoadManager& keeper = Make<SaveLoadManager>();
+        ReplaceFile(m_File, R"({"level": {"type": "int", "value": 1}, "pet": "owl"})");
+        EXPECT_EQ(keeper.LoadGameData().level, 1);
+        std::vector<SaveTrouble> told;
+        const Referable listener;
+        SaveTroubles::Current().TellFirst(&listener, [&](SaveTrouble trouble) { told.push_back(trouble); });
+        {
+            const FaultyDisk once(fault, error, "GameData.es3", 1);
+            keeper.SaveGameData({.level = 2});
+            EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("GameData.es3 could not be saved"),
+                                                        HasSubstr(std::strerror(error)))));
+            EXPECT_EQ(Saved()["level"]["value"], 1);
+            keeper.SaveGameData({.level = 3});
+        }
+        EXPECT_THAT(told, ElementsAre(SaveTrouble::FileUnreadable));
+        EXPECT_EQ(Saved()["level"]["value"], 3);
+        EXPECT_EQ(Saved()["pet"], "owl");
+        EXPECT_THAT(m_Log.notes, ElementsAre());
+    }
 }
 
 TEST_F(SaveDataTest, ALoneBackupIsTakenAndWrittenBack) {

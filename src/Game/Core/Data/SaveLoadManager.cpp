@@ -8,21 +8,23 @@
 namespace Velmora::Core {
 namespace {
 
-// Read anew for each save, so that entries which are not ours survive it.
-EntryFile OpenFile() { return {Application::DataFolder() / SaveLoadManager::c_FileName, SaveFormat::IsSound}; }
+EntryFile OpenFile(EntryFile::Purpose purpose) {
+    return {Application::DataFolder() / SaveLoadManager::c_FileName, SaveFormat::IsSound, purpose};
+}
 
 }  // namespace
 
 void SaveLoadManager::SaveGameData(const Data::Editable::Raw::GameData& gameData) {
     Guarded("Storage", [&] {
-        EntryFile file = OpenFile();
+        // Read anew for each save, so that entries which are not ours survive it.
+        EntryFile file = OpenFile(EntryFile::Purpose::Resave);
         SaveFormat::Write(gameData, file);
         file.Save();
     });
 }
 
 Data::Editable::Raw::GameData SaveLoadManager::LoadGameData() {
-    const EntryFile file = OpenFile();
+    const EntryFile file = OpenFile(EntryFile::Purpose::Load);
     if (file.IsEmpty()) SaveGameData({});
     return SaveFormat::Read(file);
 }
