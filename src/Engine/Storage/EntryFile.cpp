@@ -1,6 +1,5 @@
 #include "Engine/Storage/EntryFile.h"
 
-#include <algorithm>
 #include <set>
 #include <stdexcept>
 #include <system_error>
@@ -136,9 +135,9 @@ void EntryFile::Recover(const Reading& file, const Check& check) {
     for (const std::string& key : file.refusedKeys) {
         if (backup.entries.contains(key)) m_Entries[key] = backup.entries[key];
     }
-    const bool isLost = (isWhole && backup.outcome != Outcome::Sound) ||
-                        std::ranges::any_of(file.refusedKeys,
-                                            [&](const std::string& key) { return !backup.entries.contains(key); });
+    // An entry that is refused was not written so by this build but by hand, or by another; it is logged, and
+    // the player has lost progress only where nothing takes the whole file's place.
+    const bool isLost = isWhole && (backup.outcome == Outcome::Missing || IsWhollyDamaged(backup));
     // The folder's owner will mend it.
     if (!IsOwned()) return;
 

@@ -49,8 +49,9 @@ public:
     static Reading Parse(std::string_view text, const Check& check);
 
     // Reads the file, if there is one. A damaged file is kept under another name and logged. Whatever is missing
-    // or damaged, the whole or single entries, is taken from the backup, or else left out, and the player is told
-    // of what no backup had. A missing file is taken from the backup and written back, with a warning. A file, or
+    // or damaged, the whole or single entries, is taken from the backup, or else left out; the player is told only
+    // where nothing took the whole file's place, since a single entry that is refused was not written so by this
+    // build. A missing file is taken from the backup and written back, with a warning. A file, or
     // a backup that is needed, which cannot be read just now is left as it is when loaded, and nothing is saved to
     // it in this run; read to be saved over, it fails that save alone.
     EntryFile(std::filesystem::path path, const Check& check, Purpose purpose = Purpose::Load);

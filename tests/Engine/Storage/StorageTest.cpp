@@ -309,34 +309,48 @@ TEST_F(StorageTest, WhatIsNoFileOfOursIsKeptAsideAndTheBackupTakesItsPlace) {
     }
 }
 
-TEST_F(StorageTest, DamageThatNoBackupRestoresIsToldOnce) {
+TEST_F(StorageTest, ALossIsToldOnlyWhereNothingTookTheWholeFilesPlaceAndOnlyOnce) {
+    // An entry that is refused was not written so by this build; it is logged, and all else loads.
+    const std::string twoLives = R"({"lives": {"type": "int", "value": 2}})";
     const struct {
         const char* name;
         std::optional<std::string> file;
         std::optional<std::string> backup;
         bool isTold;
+        int lives;
     } cases[] = {
-        {"a save holding NaN, with no backup", R"({"lives": {"type": "int", "value": NaN}})", {}, true},
-        {"a wrong entry that the backup lacks", R"({"lives": {"type": "int", "value": 1.5}})", "{}", true},
-        {"a missing file, with its backup damaged", {}, "{", true},
-        {"damage that the backup mends", "{", R"({"lives": {"type": "int", "value": 2}})", false},
+        {"a save holding NaN, with no backup", R"({"lives": {"type": "int", "value": NaN}})", {}, true, 0},
+        {"a missing file, with its backup damaged", {}, "{", true, 0},
+        {"damage that the backup mends", "{", twoLives, false, 2},
+        {"damage, with a wrong entry in the backup", "{",
+         R"({"lives": {"type": "int", "value": 2}, "wait": {"type": "string", "value": 5}})", false, 2},
+        {"a wrong entry that the backup lacks", R"({"lives": {"type": "int", "value": 2},
+                                                    "wait": {"type": "int", "value": "5"}})",
+         "{}", false, 2},
+        {"a wrong entry, with no backup",
+         R"({"lives": {"type": "int", "value": 2}, "wait": {"value": 5}})",
+         {},
+         false,
+         2},
     };
-    for (const auto& [name, file, backup, isTold] : cases) {
+    for (const auto& [name, file, backup, isTold, lives] : cases) {
         SCOPED_TRACE(name);
         m_Runtime.reset();
         for (const std::string& left : FolderNames()) fs::remove_all(m_DataFolder.Path() / left);
         if (file) ReplaceFile(File(), *file);
         if (backup) ReplaceFile(File(".backup"), *backup);
+        m_Log.notes.clear();
         Restart();
         const auto& told = Told();
-        (void)Preferences::GetInt("lives");
+        EXPECT_EQ(Preferences::GetInt("lives"), lives);
         EXPECT_EQ(told, isTold ? std::vector{SaveTrouble::ProgressLost} : std::vector<SaveTrouble>());
+        EXPECT_THAT(m_Log.notes, ElementsAre(HasSubstr(file ? "is damaged" : "is missing")));
 
         // The damage is kept aside, and the next run finds a sound file.
         EXPECT_TRUE(IsAnythingAt(file ? File(".damaged") : File(".backup.damaged")));
         Restart();
         const auto& toldLater = Told();
-        (void)Preferences::GetInt("lives");
+        EXPECT_EQ(Preferences::GetInt("lives"), lives);
         EXPECT_THAT(toldLater, IsEmpty());
     }
 }
