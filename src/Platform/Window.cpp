@@ -1,9 +1,14 @@
 #include "Platform/Window.h"
 
+#include <csignal>
+#include <cstdlib>
 #include <stdexcept>
+#include <thread>
 
 #include <SDL_image.h>
 #include <fmt/format.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "Platform/SdlPointer.h"
 
@@ -84,12 +89,34 @@ Window::Window(const std::string& title, std::optional<Vec2i> size) : m_Parts(st
 
 Window::~Window() = default;
 
-void Window::ShowProblem(const std::string& title, const std::string& line) {
+void Window::ShowProblem(const std::string& title, const std::string& line, std::chrono::seconds shownFor) {
 #if defined(__linux__) && !defined(__ANDROID__)
     // Where SDL's box cannot open, it may fall back to a helper program that complains on the terminal.
     if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) return;
-#endif
+    if (isatty(STDERR_FILENO)) return;
+    // SDL's box waits until it is closed, so it is shown by a process of its own, which can be ended with all that
+    // it started.
+    const pid_t box = fork();
+    if (box == 0) {
+        setpgid(0, 0);
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), line.c_str(), nullptr);
+        _exit(EXIT_SUCCESS);
+    }
+    if (box < 0) return;
+    setpgid(box, box);
+    const auto end = std::chrono::steady_clock::now() + shownFor;
+    while (waitpid(box, nullptr, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() >= end) {
+            kill(-box, SIGKILL);
+            waitpid(box, nullptr, 0);
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+#else
+    (void)shownFor;
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), line.c_str(), nullptr);
+#endif
 }
 
 void Window::SetIcon(std::string_view picture) {

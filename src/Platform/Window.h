@@ -2,6 +2,7 @@
 // it needs no display.
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,9 +17,14 @@ public:
     explicit Window(const std::string& title, std::optional<Vec2i> size = {});
     ~Window();
 
+    // How long a box of ShowProblem waits for a player to close it.
+    static constexpr std::chrono::seconds c_ProblemShownFor{60};
+
     // Shows `line` in a box of its own, for a player who started the game from a menu and sees no terminal, and
-    // returns once it is closed. Where there is no display, there is no box.
-    static void ShowProblem(const std::string& title, const std::string& line);
+    // returns once it is closed, or after `shownFor`, as nobody may be there to close it (a script under a virtual
+    // display). Where there is no display, or where the line went to a terminal, there is no box.
+    static void ShowProblem(const std::string& title, const std::string& line,
+                            std::chrono::seconds shownFor = c_ProblemShownFor);
 
     // From the picture's bytes; one that cannot be drawn leaves the icon as it is.
     void SetIcon(std::string_view picture);
