@@ -18,6 +18,11 @@ namespace {
 Disk s_SystemDisk;
 std::atomic<Disk*> s_Disk = &s_SystemDisk;
 
+// What SpareName calls the kinds of thing that it keeps.
+constexpr std::string_view c_FileKind = "damaged";
+constexpr std::string_view c_FolderKind = "folder";
+constexpr std::string_view c_OtherKind = "not-a-file";
+
 [[noreturn]] void ThrowSystemError() { throw std::system_error(errno, std::generic_category()); }
 
 class Descriptor {
@@ -175,14 +180,25 @@ bool IsAnythingAt(const fs::path& path) {
 fs::path SpareName(const fs::path& path, const std::function<bool(const fs::path&)>& isKeptThere) {
     std::error_code ignored;
     const fs::file_status status = fs::symlink_status(path, ignored);
-    const std::string_view kind = fs::is_directory(status)                                ? "folder"
-                                  : fs::is_regular_file(status) || fs::is_symlink(status) ? "damaged"
-                                                                                          : "not-a-file";
+    const std::string_view kind = fs::is_directory(status)                                ? c_FolderKind
+                                  : fs::is_regular_file(status) || fs::is_symlink(status) ? c_FileKind
+                                                                                          : c_OtherKind;
     for (int number = 1;; ++number) {
         fs::path name =
             fs::path(path).concat(number == 1 ? fmt::format(".{}", kind) : fmt::format(".{}-{}", kind, number));
         if (!IsAnythingAt(name) || (isKeptThere && isKeptThere(name))) return name;
     }
+}
+
+bool IsSpareName(std::string_view name) {
+    for (const std::string_view kind : {c_FileKind, c_FolderKind, c_OtherKind}) {
+        const std::string mark = fmt::format(".{}", kind);
+        const size_t at = name.rfind(mark);
+        if (at == std::string_view::npos || at == 0) continue;
+        const std::string_view number = name.substr(at + mark.size());
+        if (number.empty() || (number.starts_with('-') && WholeNumberIn(number.substr(1), 2))) return true;
+    }
+    return false;
 }
 
 fs::path MoveAside(const fs::path& path) {

@@ -63,6 +63,8 @@ bool IsAnythingAt(const std::filesystem::path& path);
 // file (or a link), "folder" for a folder, and "not-a-file" for anything else.
 std::filesystem::path SpareName(const std::filesystem::path& path,
                                 const std::function<bool(const std::filesystem::path&)>& isKeptThere = {});
+// Whether the name is one that SpareName gives, of any kind.
+bool IsSpareName(std::string_view name);
 // Renames whatever is at `path` to its spare name, which it returns.
 std::filesystem::path MoveAside(const std::filesystem::path& path);
 

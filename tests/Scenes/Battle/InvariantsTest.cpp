@@ -1,5 +1,7 @@
 #include <fstream>
 
+#include <sys/stat.h>
+
 #include "BattleFixture.h"
 #include "Game/Pelloran/EnemySystem/Enemy_Castle.h"
 #include "Game/Pelloran/EnemySystem/Enemy_Soldier.h"
@@ -99,14 +101,31 @@ TEST_F(InvariantsTest, ASoldierThatPassesTheNearestFootSoldierByFails) {
     EXPECT_THAT([this] { Frames(); }, ThrowsMessage<std::runtime_error>(HasSubstr("over the nearer")));
 }
 
-TEST(InvariantsFolderTest, ARunThatEndedCleanlyLeavesNoDraftAndNothingDamaged) {
-    const std::pair<const char*, bool> cases[] = {
-        {"GameData.es3.backup", true},   {"Preferences.json", true},        {"GameData.es3.new-4242", false},
-        {"Preferences.json.new", false}, {"GameData.es3.damaged-2", false},
+TEST(InvariantsFolderTest, ARunThatEndedCleanlyLeavesNoDraftAndNothingPutAside) {
+    enum class Kind { File, Folder, Pipe };
+    struct Case {
+        const char* name;
+        Kind kind;
+        bool isClean;
     };
-    for (const auto& [name, isClean] : cases) {
+    // What the saves put aside is named for what it is, and a second of a kind is numbered.
+    const Case cases[] = {
+        {"GameData.es3.backup", Kind::File, true},
+        {"Preferences.json", Kind::File, true},
+        {"GameData.es3.new-4242", Kind::File, false},
+        {"Preferences.json.new", Kind::File, false},
+        {"GameData.es3.damaged", Kind::File, false},
+        {"GameData.es3.damaged-2", Kind::File, false},
+        {"Preferences.json.folder", Kind::Folder, false},
+        {"GameData.es3.not-a-file", Kind::Pipe, false},
+        {"GameData.es3.backup.not-a-file-3", Kind::Pipe, false},
+    };
+    for (const auto& [name, kind, isClean] : cases) {
         const TemporaryFolder folder;
-        std::ofstream(folder.Path() / name) << "{}";
+        const std::filesystem::path path = folder.Path() / name;
+        if (kind == Kind::File) std::ofstream(path) << "{}";
+        if (kind == Kind::Folder) std::filesystem::create_directory(path);
+        if (kind == Kind::Pipe) ASSERT_EQ(mkfifo(path.c_str(), 0600), 0) << name;
         if (isClean) {
             EXPECT_NO_THROW(Invariants::CheckDataFolder(folder.Path())) << name;
         } else {

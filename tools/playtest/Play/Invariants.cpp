@@ -169,8 +169,8 @@ void Invariants::CheckDataFolder(const std::filesystem::path& folder) {
     std::error_code ignored;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, ignored)) {
         const std::string name = entry.path().filename().string();
-        if (IsDraftName(name) || name.find(".damaged") != std::string::npos) {
-            throw std::runtime_error(fmt::format("A run that ended cleanly left {} behind", name));
+        if (IsDraftName(name) || IsSpareName(name)) {
+            throw std::runtime_error(fmt::format("The data folder holds {}, which no run may leave behind", name));
         }
     }
 }

@@ -18,7 +18,8 @@ public:
 
     // After every frame. Throws std::runtime_error, with the frame.
     void Check();
-    // Once the run has ended cleanly and its runtime is gone. Throws std::runtime_error.
+    // Once the run has ended cleanly and its runtime is gone: the folder holds no draft and nothing that the saves
+    // put aside. Throws std::runtime_error.
     static void CheckDataFolder(const std::filesystem::path& folder);
 
     // Kept from the game's first frame on, in a scene that has a game.
