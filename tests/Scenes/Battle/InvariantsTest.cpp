@@ -7,6 +7,7 @@
 #include "Game/Pelloran/EnemySystem/Enemy_Soldier.h"
 #include "Game/Pelloran/EnemySystem/SoldiersAttackManager.h"
 #include "Game/Pelloran/GridItems/Character.h"
+#include "Game/UI/Panels/WinPanel.h"
 #include "playtest/Play/Invariants.h"
 
 namespace {
@@ -99,6 +100,29 @@ TEST_F(InvariantsTest, ASoldierThatPassesTheNearestFootSoldierByFails) {
                 ThrowsMessage<std::runtime_error>(HasSubstr("charges Castle while the foot")));
     soldier.ChargeToEnemy(guards[isFirstNearer ? 1 : 0]->Object());
     EXPECT_THAT([this] { Frames(); }, ThrowsMessage<std::runtime_error>(HasSubstr("over the nearer")));
+}
+
+// The rules that once only the monkey kept: every checked run keeps them now, the campaign's too.
+TEST_F(InvariantsTest, APlacementTheBoardAndThePanelsAreHeldToTheirRules) {
+    const struct {
+        const char* name;
+        std::function<void()> tamper;
+        const char* fault;
+    } cases[] = {
+        {"a placement that is not a number",
+         [] { Cell("b1").m_Item->Object().SetLocalScale(std::numeric_limits<float>::quiet_NaN()); },
+         "The placement of"},
+        {"a hole between moves", [] { Cell("b1").RemoveItem(); }, "Between moves, the board has a hole"},
+        {"the win panel in play", [] { Interface().m_WinPanel->Object().SetActive(true); },
+         "shows where it does not belong"},
+    };
+    for (const auto& [name, tamper, fault] : cases) {
+        SCOPED_TRACE(name);
+        BeginChecked({"C r"});
+        EXPECT_NO_THROW(Play(1));
+        tamper();
+        EXPECT_THAT([this] { Play(2); }, ThrowsMessage<std::runtime_error>(HasSubstr(fault)));
+    }
 }
 
 TEST(InvariantsFolderTest, ARunThatEndedCleanlyLeavesNoDraftAndNothingPutAside) {

@@ -8,11 +8,11 @@
 #include <unistd.h>
 
 #include "Engine/Runtime.h"
-#include "Engine/Storage/Files.h"
 #include "Engine/Storage/Preferences.h"
 #include "Engine/Storage/TemporaryFolder.h"
 #include "Game/Core/Data/SaveLoadManager.h"
 #include "playtest/Commands/Commands.h"
+#include "playtest/Play/Invariants.h"
 
 using Velmora::Core::SaveLoadManager;
 
@@ -92,12 +92,13 @@ struct Outcomes {
     }
 };
 
-// The drafts that a killed process left are the restart's to clear away, before it saves anything of its own.
-void CheckDrafts(const std::filesystem::path& folder, Outcomes& outcomes) {
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-        const std::string name = entry.path().filename().string();
-        if (!IsDraftName(name)) continue;
-        fmt::print("the restart left the draft {} of a run before it\n", name);
+// The drafts that a killed process left are the restart's to clear away, before it saves anything of its own, and
+// nothing is torn so that it must be put aside: the folder is held to the rule of every run.
+void CheckFolder(const std::filesystem::path& folder, Outcomes& outcomes) {
+    try {
+        Invariants::CheckDataFolder(folder);
+    } catch (const std::exception& fault) {
+        fmt::print("after a restart: {}\n", fault.what());
         ++outcomes.errors;
     }
 }
@@ -109,7 +110,7 @@ void CheckRestart(const RuntimeSettings& settings, Shared& shared, Outcomes& out
     outcomes.Judge(shared.game, record.level, record == RecordNumber(record.level));
     const int number = Preferences::GetInt("number");
     outcomes.Judge(shared.preferences, number, Preferences::GetString("text") == std::to_string(number));
-    CheckDrafts(settings.dataFolder, outcomes);
+    CheckFolder(settings.dataFolder, outcomes);
 
     // A file that had to be recovered from its backup was torn all the same.
     for (const auto& lines : {log.notes, log.errors}) {

@@ -1,10 +1,8 @@
-// Lets time pass in uneven frames, and checks the game after each. Whatever it finds is thrown as
-// std::runtime_error.
+// Lets time pass in uneven frames, each held to the run's rules, and stops at the first error that the game logs.
+// Whatever it finds is thrown as std::runtime_error.
 #pragma once
 
 #include "Engine/Render/DrawList.h"
-#include "playtest/Monkey/BoardWatch.h"
-#include "playtest/Monkey/PanelWatch.h"
 #include "playtest/Play/HeadlessRun.h"
 #include "playtest/Play/Invariants.h"
 #include "playtest/Play/Ledger.h"
@@ -33,8 +31,6 @@ private:
     RandomStream& m_Dice;
     Velmora::Core::GameManager& m_Game = HeadlessRun::Game();
     Ledger& m_Ledger;
-    BoardWatch m_BoardWatch;
-    PanelWatch m_PanelWatch;
     DrawList m_DrawList;
     StateHash m_Hash;
     float m_Pace = 1.0f / HeadlessRun::c_FrameRate;

@@ -46,11 +46,14 @@ void Invariants::Badge::Hold(std::string_view shown, int value, std::string_view
 void Invariants::Check() {
     try {
         if (const auto fault = m_Oracle.TakeFault()) throw std::runtime_error(*fault);
+        CheckPlacements();
         CheckLives();
         const Ref<GameManager> game = SceneInstance<GameManager>();
         if (!game) return;
         if (!m_Ledger) m_Ledger = std::make_unique<Ledger>(*game);
         m_Ledger->Check();
+        m_Board.Check(*game);
+        m_Panels.Check(*game);
         if (dynamic_cast<const PelloranGameManager*>(game.Get())) CheckBattle();
     } catch (const std::exception& fault) {
         Fail(fault.what());
@@ -59,6 +62,17 @@ void Invariants::Check() {
 
 void Invariants::Fail(std::string_view what) const {
     throw std::runtime_error(fmt::format("frame {}: {}", Time::FrameNumber(), what));
+}
+
+// One NaN or infinity among the parts spoils their sum.
+void Invariants::CheckPlacements() {
+    for (const SceneObject* object : Scene::Current().Objects()) {
+        const Vec3 sum = object->LocalPosition() + object->LocalScale();
+        const Quat rotation = object->LocalRotation();
+        if (!std::isfinite(sum.x + sum.y + sum.z + glm::dot(rotation, rotation))) {
+            throw std::runtime_error(fmt::format("The placement of {} is not a number", object->Name()));
+        }
+    }
 }
 
 void Invariants::CheckBattle() {

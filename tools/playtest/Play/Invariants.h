@@ -1,5 +1,15 @@
-// The rules that hold in every frame of a headless run, whatever the player does. They are checked after each
-// frame, so that a slip in the game fails the run at the frame where it first shows, saying what broke.
+// The rules that hold in every frame of a headless run, whatever the player does; every checked run, by a player,
+// a monkey or the gallery's tour, is held to all of them. They are checked after each frame, so that a slip in the
+// game fails the run at the frame where it first shows, saying what broke:
+// - every placement is a number;
+// - the lives are within their bounds;
+// - the level and the coins are those that the ledger has seen earned and paid;
+// - between moves the board is whole, with one commander, and each item stands on its cell;
+// - no panel shows where it does not belong;
+// - the soldiers that arrive are those that the link's counter promised, and each runs at the nearest foe;
+// - a number over a head or on the health bar soon shows its owner's health;
+// and, once the run has ended, its data folder holds no draft and nothing put aside, as after each restart of
+// kill-saves.
 #pragma once
 
 #include <filesystem>
@@ -8,8 +18,10 @@
 #include "Game/Pelloran/EnemySystem/EnemyManager.h"
 #include "Game/Pelloran/EnemySystem/Enemy_Castle.h"
 #include "Game/Pelloran/EnemySystem/Enemy_Soldier.h"
+#include "playtest/Play/BoardWatch.h"
 #include "playtest/Play/Ledger.h"
 #include "playtest/Play/LinkOracle.h"
+#include "playtest/Play/PanelWatch.h"
 
 class Invariants {
 public:
@@ -33,6 +45,7 @@ private:
         void Hold(std::string_view shown, int value, std::string_view whose);
     };
 
+    static void CheckPlacements();
     void CheckBattle();
     void CheckBadges();
     void CheckCharges();
@@ -43,6 +56,8 @@ private:
 
     LinkOracle m_Oracle;
     std::unique_ptr<Ledger> m_Ledger;
+    BoardWatch m_Board;
+    PanelWatch m_Panels;
     // Of the level in play, taken when it starts.
     Ref<EnemyManager> m_Enemies;
     std::vector<Ref<Enemy_Castle>> m_Castles;

@@ -1,4 +1,4 @@
-#include "playtest/Monkey/PanelWatch.h"
+#include "playtest/Play/PanelWatch.h"
 
 #include "Engine/Scene/Time.h"
 #include "Game/UI/Base/ButtonPanel.h"

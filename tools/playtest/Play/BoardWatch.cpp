@@ -1,4 +1,4 @@
-#include "playtest/Monkey/BoardWatch.h"
+#include "playtest/Play/BoardWatch.h"
 
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/Time.h"
