@@ -47,12 +47,12 @@ Outcome Replay(SceneKind scene, int level) {
 
 TEST(ReplayTest, ABattleByThePlannerPlaysAsPinned) {
     EXPECT_EQ(Replay(SceneKind::Battle, 3),
-              (Outcome{{true, 2, 11, 0}, 1340, "17.86666666666672", "457c927a0b466897"}));
+              (Outcome{{true, 2, 11, 0}, 1340, "17.86666666666672", "bbeeb48445fc8ff6"}));
 }
 
 TEST(ReplayTest, ARangeLevelPlaysAsPinned) {
     EXPECT_EQ(Replay(SceneKind::Shooter, 2),
-              (Outcome{{true, 6, 0, 0}, 817, "10.893333333333477", "1086978aa41ffec2"}));
+              (Outcome{{true, 6, 0, 0}, 817, "10.893333333333477", "5e1fdfbec305f655"}));
 }
 
 }  // namespace

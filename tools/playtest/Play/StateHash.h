@@ -1,6 +1,7 @@
 // A fingerprint of the game as it plays, to tell two runs apart down to the last bit: the placement and motion of
-// every body, the squads, the enemies and their health, the commander's health and the coins. The scenery and the
-// interface are left out, so that a new tree or a new button moves nothing.
+// every body, the squads, the gates, the enemies and their health, the archer's arrow, the camera, the commander's
+// health and the coins. The scenery and the interface are left out, so that a new tree or a new button moves
+// nothing.
 #pragma once
 
 #include <cstdint>
