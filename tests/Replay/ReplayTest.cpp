@@ -26,11 +26,12 @@ void PrintTo(const Outcome& outcome, std::ostream* stream) {
 }
 
 // Plays a level as the campaign does with seed 1.
-Outcome Replay(SceneKind scene, int level) {
+Outcome Replay(SceneKind scene, int level, double frameTime = RunSetup().frameTime) {
     HeadlessRun run({.assetsFolder = PELLORAN_ASSETS,
                      .scene = scene,
                      .seed = 1000 + static_cast<uint64_t>(level),
                      .level = level,
+                     .frameTime = frameTime,
                      .isChecked = true});
     StateHash hash;
     uint64_t frames = 0;
@@ -48,6 +49,13 @@ Outcome Replay(SceneKind scene, int level) {
 TEST(ReplayTest, ABattleByThePlannerPlaysAsPinned) {
     EXPECT_EQ(Replay(SceneKind::Battle, 3),
               (Outcome{{true, 2, 11, 0}, 1340, "17.86666666666672", "bbeeb48445fc8ff6"}));
+}
+
+// The game's own frame comes out a little long as a float, so that a wait of whole frames that would end a frame
+// late ends in time there; 0.02 s comes out short, and one physics step falls in every frame.
+TEST(ReplayTest, ABattleInFramesOfTwoHundredthsPlaysAsPinned) {
+    EXPECT_EQ(Replay(SceneKind::Battle, 3, 0.02),
+              (Outcome{{true, 2, 11, 0}, 901, "18.019999999999705", "0d14c85918bb69c6"}));
 }
 
 TEST(ReplayTest, ARangeLevelPlaysAsPinned) {

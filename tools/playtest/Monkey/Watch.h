@@ -33,5 +33,5 @@ private:
     Ledger& m_Ledger;
     DrawList m_DrawList;
     StateHash m_Hash;
-    float m_Pace = 1.0f / HeadlessRun::c_FrameRate;
+    float m_Pace = static_cast<float>(m_Run.Setup().frameTime);
 };

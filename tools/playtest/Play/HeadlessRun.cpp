@@ -21,7 +21,7 @@ std::string HeadlessBoot() { return "headless"; }
 }  // namespace
 
 HeadlessRun::HeadlessRun(RunSetup setup)
-    : Driver(1.0 / c_FrameRate),
+    : Driver(setup.frameTime),
       m_Setup(std::move(setup)),
       m_Runtime(RuntimeSettings{.assetsFolder = m_Setup.assetsFolder,
                                 .dataFolder = m_DataFolder.Path(),

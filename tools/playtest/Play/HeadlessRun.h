@@ -1,5 +1,6 @@
-// One run of a real scene without a device, on a data folder of its own and at the game's own frame rate. It keeps
-// the errors that are logged, and its wall clock follows its frames, so that a seed always gives the same game.
+// One run of a real scene without a device, on a data folder of its own and in frames of one length, the game's own
+// unless its setup says otherwise. It keeps the errors that are logged, and its wall clock follows its frames, so
+// that a seed always gives the same game.
 #pragma once
 
 #include <memory>
@@ -12,6 +13,9 @@
 #include "Scenes/GameScene.h"
 #include "playtest/Driver.h"
 
+// The game's own.
+inline constexpr int c_GameFrameRate = 75;
+
 struct RunSetup {
     std::filesystem::path assetsFolder;
     SceneKind scene = SceneKind::Battle;
@@ -23,6 +27,9 @@ struct RunSetup {
     int coins = 0;
     // When set, builds a scene in place of the game's.
     Callback otherScene;
+    // In seconds. The game's own comes out a little long as a float, so that a wait of whole frames may end in time
+    // there and a frame late at a length that comes out short, such as 0.02 s.
+    double frameTime = 1.0 / c_GameFrameRate;
     // Whether every frame is held to the rules that no play may break, and the data folder at the end.
     bool isChecked = false;
 };
@@ -31,8 +38,6 @@ class Invariants;
 
 class HeadlessRun : public Driver {
 public:
-    static constexpr int c_FrameRate = 75;
-
     // Opens the scene, and plays no frame yet.
     explicit HeadlessRun(RunSetup setup);
     ~HeadlessRun() override;
