@@ -10,6 +10,7 @@
 #include "playtest/Gallery/Gallery.h"
 #include "playtest/Gallery/Visitor.h"
 #include "playtest/Gallery/Wallet.h"
+#include "playtest/Play/Ledger.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ void TryLives(Visitor& visitor) {
     const int coins = Wallet::Coins();
     visitor.Tap("RefillButton");
     expectLives(5);
-    visitor.ExpectCoins(coins - 2 * lives->m_LivesRefillPanel->m_RefillLifeCost);
+    visitor.ExpectCoins(coins - 2 * Ledger::c_PricePerMissingLife);
 
     visitor.Tap("LivesCloseButton");
     // Full lives take no gift.

@@ -1,7 +1,7 @@
 #include "playtest/Play/Ledger.h"
 
 #include "Game/Core/Data/SaveLoadManager.h"
-#include "Game/Progression/LivesSystem/LivesRefillPanel.h"
+#include "Game/Progression/LivesSystem/LivesManager.h"
 #include "Game/ShooterGame/ShooterGameManager.h"
 #include "Game/ShooterGame/ShooterGameTarget.h"
 
@@ -26,9 +26,14 @@ Ledger::Ledger(GameManager& game)
     ui.OnStartBossLevel.Subscribe(this, [this](bool isAccepted) {
         if (!isAccepted) Skip();
     });
-    ui.OnRevive.Subscribe(this, [this](int cost, ReviveType /*type*/) { m_ReviveAskedFor = cost; });
+    // The fail panel's buttons ask for what the player has been told; the ad may pay out frames later.
+    ui.m_FailPanel->m_ReviveButtonCash->AddListener(this, [this] {
+        if (m_Coins >= c_RevivePrice) m_ReviveAskedFor = c_RevivePrice;
+    });
+    ui.m_FailPanel->m_ReviveButtonRV->AddListener(this, [this] { m_ReviveAskedFor = 0; });
     ui.m_LivesRefillPanel->m_RefillButton_Currency->AddListener(this, [this] {
-        if (m_RefillPrice <= m_Coins) m_Coins -= m_RefillPrice;
+        const int price = c_PricePerMissingLife * m_MissingLives;
+        if (price <= m_Coins) m_Coins -= price;
     });
     Check();
 }
@@ -50,10 +55,15 @@ void Ledger::Check() {
     if (m_HasTargets) FollowTargets();
     Compare("The game", LevelOf(m_Game), CoinsOf(m_Game));
 
+    FollowLives();
     const UIManager& ui = *m_Game.m_UIManager;
-    m_RefillPrice = ui.m_LivesRefillPanel->Price();
     const bool wasInMenu = std::exchange(m_IsInMenu, ui.GetMenuState() == UIManager::MenuState::MainMenu);
     if (m_IsInMenu && !wasInMenu) ++m_Tally.homes;
+}
+
+void Ledger::FollowLives() {
+    const Velmora::UI::LivesManager& lives = *m_Game.m_UIManager->m_LivesManager;
+    m_MissingLives = lives.HasInfiniteLives() ? 0 : std::max(lives.MaxLives() - lives.Lives(), 0);
 }
 
 void Ledger::FollowLevel() {
@@ -62,13 +72,14 @@ void Ledger::FollowLevel() {
     if (m_RewardDue) throw std::runtime_error("A level was won and left without its reward");
     m_LiveLevel = live;
     m_IsSettled = false;
+    m_ReviveAskedFor.reset();
     m_State = State::PreStart;
 }
 
 void Ledger::FollowState() {
     const State before = std::exchange(m_State, m_Game.GetGameState());
-    const std::optional<int> revivePrice = std::exchange(m_ReviveAskedFor, {});
     if (m_State == before) return;
+    const std::optional<int> revivePrice = std::exchange(m_ReviveAskedFor, {});
 
     if (m_State == State::Win && !std::exchange(m_IsSettled, true)) {
         ++m_Tally.wins;

@@ -1,5 +1,6 @@
 // Keeps its own account of the level and the coins, from what it sees being won, paid for, skipped and shot down,
-// and holds the game's to it.
+// and holds the game's to it. The prices are its own: one that the game took from itself would pass whatever it
+// came to.
 #pragma once
 
 #include "Game/Session/GameManager.h"
@@ -7,6 +8,11 @@
 
 class Ledger : public Referable {
 public:
+    // A revive for coins, when they cover it; one by an ad is free.
+    static constexpr int c_RevivePrice = 200;
+    // A refill of the lives, for each one that is missing.
+    static constexpr int c_PricePerMissingLife = 15;
+
     struct Tally {
         int wins = 0;
         int losses = 0;
@@ -30,6 +36,7 @@ private:
     using State = Velmora::Core::GameManager::GameState;
 
     void Skip();
+    void FollowLives();
     void FollowLevel();
     void FollowState();
     void FollowTargets();
@@ -46,8 +53,10 @@ private:
     bool m_IsSettled = false;
     // The game may take until the level is left to pay it.
     std::optional<int> m_RewardDue;
+    // Since the level was lost: the price of the revive that the player asked for.
     std::optional<int> m_ReviveAskedFor;
-    int m_RefillPrice = 0;
+    // As of the frame before.
+    int m_MissingLives = 0;
     State m_State = State::PreStart;
     bool m_IsInMenu = false;
     // Those of the range that have been seen to tumble, and paid for.
