@@ -12,9 +12,6 @@ namespace {
 
 // Each level is a run with a seed of its own, so that it plays alone as it does among the others.
 constexpr uint64_t c_SeedsPerCampaign = 1000;
-// How often the state is taken into a level's hash. Every frame made the campaign take three times as long, and two
-// runs that have parted stay apart: the bodies that differed have pushed others.
-constexpr uint64_t c_FramesPerHash = 25;
 
 std::string Describe(const LevelResult& result, SceneKind scene) {
     const char* outcome = result.isWon ? "won " : "lost";
@@ -91,7 +88,7 @@ Figures Campaign(Options& options) {
         HeadlessRun run(setup);
         StateHash hash;
         run.m_OnFrame = [&hash] {
-            if (Time::FrameNumber() % c_FramesPerHash == 0) hash.Add();
+            if (Time::FrameNumber() % StateHash::c_FramesPerHash == 0) hash.Add();
         };
         LevelResult result;
         bool hasEnded = Guarded("The level was given up",

@@ -9,9 +9,7 @@ constexpr float c_LongestFrame = 1;
 constexpr float c_HitchChance = 0.01f;
 // Nobody looks, but the code that prepares a picture can fail too.
 constexpr uint64_t c_FramesPerDrawing = 10;
-// The state goes into the hash this often, and the hash is printed now and then, so that two runs that part show
-// where.
-constexpr uint64_t c_FramesPerHash = 25;
+// The hash is printed now and then, so that two runs that part show where.
 constexpr uint64_t c_FramesPerPrintedHash = 4000;
 
 }  // namespace
@@ -21,7 +19,7 @@ void Watch::Frame() {
     const float seconds = isHitch ? m_Dice.Range(0.0f, c_LongestFrame) : m_Pace * m_Dice.Range(0.5f, 1.5f);
     m_Run.Frames(1, std::clamp(seconds, c_ShortestFrame, c_LongestFrame));
     if (Time::FrameNumber() % c_FramesPerDrawing == 0) m_DrawList.Collect();
-    if (Time::FrameNumber() % c_FramesPerHash == 0) m_Hash.Add();
+    if (Time::FrameNumber() % StateHash::c_FramesPerHash == 0) m_Hash.Add();
     if (Time::FrameNumber() % c_FramesPerPrintedHash == 0) {
         fmt::print("state at frame {}: {}\n", Time::FrameNumber(), m_Hash.Text());
     }

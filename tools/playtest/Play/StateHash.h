@@ -11,6 +11,10 @@
 
 class StateHash {
 public:
+    // How often a long run takes the state into its hash. Every frame made a campaign take three times as long, and
+    // two runs that have parted stay apart: the bodies that differed have pushed others.
+    static constexpr uint64_t c_FramesPerHash = 25;
+
     // The state of the present frame. Hashed once a frame, it covers the whole run.
     void Add();
 
