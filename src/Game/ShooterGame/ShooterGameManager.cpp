@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr int c_CoinsPerTarget = 10;
 constexpr int c_FlyingCoins = 5;
 // Towards the player, so that the coins start in front of the target.
 constexpr Vec3 c_CoinOffset{0, 0, -0.5f};

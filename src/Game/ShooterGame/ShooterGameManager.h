@@ -10,6 +10,9 @@
 
 class ShooterGameManager : public Velmora::Core::GameModeManager {
 public:
+    // Credited for the first hit on each target.
+    static constexpr int c_CoinsPerTarget = 10;
+
     // Those of the current level that have not been hit.
     const std::vector<Ref<SceneObject>>& Targets() const { return m_Targets; }
     ProgressFields Progress() const override { return {"shooterLevel", "shooterAttemptNumber"}; }

@@ -9,8 +9,6 @@ using namespace Velmora::Core;
 
 namespace {
 
-constexpr int c_CoinsPerTarget = 10;
-
 int LevelOf(const GameManager& game) { return game.Level(); }
 int CoinsOf(const GameManager& game) { return game.GetGameData().Get<int>("softCurrency"); }
 
@@ -103,7 +101,7 @@ void Ledger::FollowTargets() {
         if (std::ranges::find(m_StruckTargets, target) != m_StruckTargets.end()) continue;
         m_StruckTargets.push_back(target);
         ++m_Tally.targetsHit;
-        m_Coins += c_CoinsPerTarget;
+        m_Coins += ShooterGameManager::c_CoinsPerTarget;
     }
 }
 

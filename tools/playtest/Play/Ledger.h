@@ -1,6 +1,6 @@
 // Keeps its own account of the level and the coins, from what it sees being won, paid for, skipped and shot down,
 // and holds the game's to it. The prices are its own: one that the game took from itself would pass whatever it
-// came to.
+// came to. A target pays what the range is tuned to, which the pinned figures of its campaign show.
 #pragma once
 
 #include "Game/Session/GameManager.h"
