@@ -9,6 +9,7 @@
 #include "Engine/Storage/BackupWriter.h"
 #include "Engine/Storage/DataFolderLock.h"
 #include "Engine/Storage/Files.h"
+#include "Engine/Storage/ProgressLoss.h"
 #include "Engine/Storage/SaveTrouble.h"
 
 namespace fs = std::filesystem;
@@ -155,7 +156,7 @@ void EntryFile::Recover(const Reading& file, const Check& check) {
                      KeepAside(m_Path), usesBackup ? "the last good save" : "the default",
                      backupDamage.empty() ? "" : "; " + backupDamage);
     }
-    if (isLost) SaveTroubles::Current().Report(SaveTrouble::ProgressLost);
+    if (isLost) ProgressLoss::Current().Report();
     // A damaged backup is mended too, so that it is told of once.
     Guarded("Storage", [this] { Save(); });
 }

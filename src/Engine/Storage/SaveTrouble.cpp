@@ -25,14 +25,9 @@ SaveTrouble TroubleOf(const std::exception& error) {
 
 SaveTroubles& SaveTroubles::Current() { return Runtime::System<SaveTroubles>(); }
 
-SaveTroubles::Told& SaveTroubles::OfItsKind(SaveTrouble trouble) {
-    return trouble == SaveTrouble::ProgressLost ? m_Loss : m_Saving;
-}
-
 void SaveTroubles::Report(SaveTrouble trouble) {
-    Told& told = OfItsKind(trouble);
-    if (told.trouble) return;
-    told.trouble = trouble;
+    if (m_First) return;
+    m_First = trouble;
     m_Reported.Raise(trouble);
 }
 
@@ -42,7 +37,5 @@ void SaveTroubles::TellFirst(const Referable* owner, const std::function<void(Sa
 }
 
 void SaveTroubles::Tell(const std::function<void(SaveTrouble)>& tell) {
-    for (Told* told : {&m_Loss, &m_Saving}) {
-        if (told->trouble && !std::exchange(told->isTold, true)) tell(*told->trouble);
-    }
+    if (m_First && !std::exchange(m_IsTold, true)) tell(*m_First);
 }

@@ -1,4 +1,4 @@
-// Why progress cannot be saved, or was lost, in the terms that a player is told of it.
+// Why progress cannot be saved, in the terms that a player is told of it.
 #pragma once
 
 #include <exception>
@@ -14,34 +14,25 @@ enum class SaveTrouble {
     HeldByAnotherCopy,
     FileUnreadable,  // the save is there, but cannot be opened or read just now, so nothing is written over it
     DiskFault,
-    // Not a reason that saves fail: the saved progress was damaged, and no backup had it.
-    ProgressLost,
 };
 
 // The trouble behind the exception of a failed save.
 SaveTrouble TroubleOf(const std::exception& error);
 
-// Hears of every trouble of this run, and passes on the first that keeps progress from being saved, and a loss of
-// progress, once each.
+// Hears of every trouble of this run, and passes on the first, once.
 class SaveTroubles {
 public:
     static SaveTroubles& Current();
 
     void Report(SaveTrouble trouble);
-    // Calls `tell` with each trouble that is passed on: at once for those there have been, else when they come.
-    // Each is told to one listener only.
+    // Calls `tell` with the first trouble: at once if there has been one, else when it comes. It is told to one
+    // listener only.
     void TellFirst(const Referable* owner, const std::function<void(SaveTrouble)>& tell);
 
 private:
-    struct Told {
-        std::optional<SaveTrouble> trouble;
-        bool isTold = false;
-    };
-
     void Tell(const std::function<void(SaveTrouble)>& tell);
-    Told& OfItsKind(SaveTrouble trouble);
 
-    Told m_Saving;
-    Told m_Loss;
+    std::optional<SaveTrouble> m_First;
+    bool m_IsTold = false;
     Event<SaveTrouble> m_Reported;
 };

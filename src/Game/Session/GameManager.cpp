@@ -4,6 +4,7 @@
 #include "Engine/Scene/Application.h"
 #include "Engine/Scene/Time.h"
 #include "Engine/Storage/Preferences.h"
+#include "Engine/Storage/ProgressLoss.h"
 #include "Engine/Storage/SaveTrouble.h"
 #include "Game/Core/AudioManager.h"
 #include "Game/Core/Camera/CameraController.h"
@@ -43,8 +44,7 @@ std::string_view ReasonOf(SaveTrouble trouble) {
         case SaveTrouble::FileInFolderPlace: return "a file is where its folder should be";
         case SaveTrouble::HeldByAnotherCopy: return "the game is open in another window";
         case SaveTrouble::FileUnreadable: return "its file can't be read";
-        case SaveTrouble::DiskFault:
-        case SaveTrouble::ProgressLost: break;
+        case SaveTrouble::DiskFault: break;
     }
     return "the disk refused it";
 }
@@ -52,12 +52,14 @@ std::string_view ReasonOf(SaveTrouble trouble) {
 // How long a toast that is a sentence to read, not a word to glance at, stays.
 constexpr float c_SentenceDuration = 5;
 
-// Once a run; the log has each failure.
+// Each once a run; the log has each failure.
 void TellOfSaveTrouble(SaveTrouble trouble) {
-    InGameMessageManager::ShowMessage(trouble == SaveTrouble::ProgressLost
-                                          ? std::string("Saved progress was damaged and couldn't be restored")
-                                          : fmt::format("Progress can't be saved: {}", ReasonOf(trouble)),
+    InGameMessageManager::ShowMessage(fmt::format("Progress can't be saved: {}", ReasonOf(trouble)),
                                       c_SentenceDuration);
+}
+
+void TellOfLoss() {
+    InGameMessageManager::ShowMessage("Saved progress was damaged and couldn't be restored", c_SentenceDuration);
 }
 
 }  // namespace
@@ -101,7 +103,9 @@ void GameManager::UnsubscribeEvents() {
 void GameManager::OnFirstFrame() {
     // Where the player can see it: once the start-up overlay has gone.
     LoadingScene::OnSceneLoadStatusChange.Subscribe(this, [this](bool isShowing) {
-        if (!isShowing) SaveTroubles::Current().TellFirst(this, TellOfSaveTrouble);
+        if (isShowing) return;
+        ProgressLoss::Current().TellOnce(this, TellOfLoss);
+        SaveTroubles::Current().TellFirst(this, TellOfSaveTrouble);
     });
     Initialize();
     m_GameData->OnValueChanged<int>("softCurrency",

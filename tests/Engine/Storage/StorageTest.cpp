@@ -12,6 +12,7 @@
 #include "Engine/Storage/EntryFile.h"
 #include "Engine/Storage/Files.h"
 #include "Engine/Storage/Preferences.h"
+#include "Engine/Storage/ProgressLoss.h"
 #include "Engine/Storage/SaveTrouble.h"
 #include "Support/FaultyDisk.h"
 #include "Support/OtherCopy.h"
@@ -45,7 +46,14 @@ protected:
         Restart();
     }
 
-    // What is told to the player from now on in this run.
+    // Whether a loss of progress is told to the player from now on in this run.
+    const bool& IsLossTold() {
+        m_IsLossTold = false;
+        ProgressLoss::Current().TellOnce(&m_Listener, [this] { m_IsLossTold = true; });
+        return m_IsLossTold;
+    }
+
+    // The troubles saving that are told to the player from now on in this run.
     std::vector<SaveTrouble>& Told() {
         m_Told.clear();
         SaveTroubles::Current().TellFirst(&m_Listener, [this](SaveTrouble trouble) { m_Told.push_back(trouble); });
@@ -63,6 +71,7 @@ protected:
 private:
     const Referable m_Listener;
     std::vector<SaveTrouble> m_Told;
+    bool m_IsLossTold = false;
 };
 
 TEST_F(StorageTest, PreferencesKeepWhatWasSavedAndOnlyThat) {
@@ -295,10 +304,10 @@ TEST_F(StorageTest, WhatIsNoFileOfOursIsKeptAsideAndTheBackupTakesItsPlace) {
         make(File());
         m_Log.notes.clear();
         Restart();
-        const auto& told = Told();
+        const bool& isLossTold = IsLossTold();
 
         EXPECT_EQ(Preferences::GetInt("lives"), 3);
-        EXPECT_THAT(told, IsEmpty());
+        EXPECT_FALSE(isLossTold);
         EXPECT_THAT(m_Log.notes, ElementsAre(AllOf(HasSubstr("Preferences.json is damaged"),
                                                    HasSubstr(File(kept).filename().string()))));
         EXPECT_TRUE(IsAnythingAt(File(kept)));
@@ -341,17 +350,17 @@ TEST_F(StorageTest, ALossIsToldOnlyWhereNothingTookTheWholeFilesPlaceAndOnlyOnce
         if (backup) ReplaceFile(File(".backup"), *backup);
         m_Log.notes.clear();
         Restart();
-        const auto& told = Told();
+        const bool& isLossTold = IsLossTold();
         EXPECT_EQ(Preferences::GetInt("lives"), lives);
-        EXPECT_EQ(told, isTold ? std::vector{SaveTrouble::ProgressLost} : std::vector<SaveTrouble>());
+        EXPECT_EQ(isLossTold, isTold);
         EXPECT_THAT(m_Log.notes, ElementsAre(HasSubstr(file ? "is damaged" : "is missing")));
 
         // The damage is kept aside, and the next run finds a sound file.
         EXPECT_TRUE(IsAnythingAt(file ? File(".damaged") : File(".backup.damaged")));
         Restart();
-        const auto& toldLater = Told();
+        const bool& isLossToldLater = IsLossTold();
         EXPECT_EQ(Preferences::GetInt("lives"), lives);
-        EXPECT_THAT(toldLater, IsEmpty());
+        EXPECT_FALSE(isLossToldLater);
     }
 }
 
