@@ -23,4 +23,17 @@ void DuckingGate::OnFrame() {
     const float ducked = glm::smoothstep(c_DuckFrom, c_DuckedAt, m_Stay);
     Object().SetLocalScale(Lerp(1.0f, c_DuckedScale, ducked));
     Object().SetLocalPosition(c_DuckedPosition * ducked);
+    FadeLabels(1 - ducked);
+}
+
+void DuckingGate::FadeLabels(float shown) {
+    if (m_Labels.empty()) {
+        for (const auto& label : Object().GetAllInChildren<WorldLabel>(true)) {
+            m_Labels.emplace_back(label, label->m_Color.a, label->m_EdgeColor.a);
+        }
+    }
+    for (const auto& [label, color, edge] : m_Labels) {
+        label->m_Color.a = color * shown;
+        label->m_EdgeColor.a = edge * shown;
+    }
 }

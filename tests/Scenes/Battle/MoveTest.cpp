@@ -5,6 +5,7 @@
 #include "Game/Effects/RisingTextUIFX.h"
 #include "Game/Pelloran/Core/ChainManager.h"
 #include "Game/Pelloran/EnemySystem/EnemyArcher.h"
+#include "Game/Pelloran/GridItems/GateMultiply.h"
 #include "Game/Pelloran/GridItems/GateSubtraction.h"
 
 using MoveTest = BattleFixture;
@@ -72,6 +73,24 @@ TEST_F(MoveTest, AHiddenGateShowsItsFaceWhenTheLinePassesIt) {
 
     Draw("d1 c1 b1");
     EXPECT_EQ(Links().GetCollectedCount(), 1) << "the next link knows the gate";
+}
+
+TEST_F(MoveTest, AGatesNumberFadesWhileTheCommanderStandsInItAndComesBackWhenHeLeaves) {
+    Begin({"C r x2"});
+    const Ref<GateMultiply> multiply = Cell("c1").ItemAs<GateMultiply>();
+    Link("a1 c1");
+    ASSERT_TRUE(PlayUntil([] { return Soldiers() > 0; }));
+    Play(0.3);
+    ASSERT_TRUE(multiply);
+    EXPECT_EQ(multiply->m_Text->m_Color.a, 0) << "over him as his soldiers storm";
+
+    Begin({"C r -3 r"});
+    const Color& number = Cell("c1").ItemAs<GateSubtraction>()->m_Text->m_Color;
+    PlayMove("a1 c1");
+    EXPECT_EQ(number.a, 0) << "over him while he waits for the next move";
+    PlayMove("c1 d1");
+    EXPECT_EQ(Picture(), Rows{"o o -2 C"});
+    EXPECT_EQ(number.a, 1);
 }
 
 TEST_F(MoveTest, ARemovedSquadMeetsNoFurtherGateAndTheRestArrive) {
