@@ -40,6 +40,11 @@ void NumberCounter::SetProgressionValue(int value, int targetValue, float delay)
 
 void NumberCounter::SetProgressionValueInstantly(int value, int /*targetValue*/) { ShowAtOnce(PlainDigits(value)); }
 
+void NumberCounter::ResetProgressionValue(int value) {
+    ShowAtOnce(PlainDigits(value));
+    _value = value;
+}
+
 void NumberCounter::SetColor(Color color) { Text->m_Color = color; }
 
 std::string NumberCounter::ScoreShow(int score) {

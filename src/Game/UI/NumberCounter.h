@@ -23,6 +23,8 @@ public:
     // The same in plain digits.
     void SetProgressionValue(int value, int targetValue, float delay = 0);
     void SetProgressionValueInstantly(int value, int targetValue);
+    // Shows the value at once, and counts the next change from it: for a number that starts anew.
+    void ResetProgressionValue(int value);
     void SetColor(Color color);
 
     // 999, 1.2k, 12k, 1.2m and so on.

@@ -8,7 +8,8 @@ void HealthBarPanel::Initialize(int value) {
     m_MaxValue = m_CurrentValue = value;
     Tweens::Kill(*m_FillImage);
     m_FillImage->m_FillAmount = 1;
-    m_Text->SetProgressionValue(m_CurrentValue, m_MaxValue);
+    // A new level or a revive has a figure of its own, not one to be counted up to from the last.
+    m_Text->ResetProgressionValue(m_CurrentValue);
     EndWarning(*m_Text->Text, m_DefaultColor);
 }
 

@@ -50,6 +50,21 @@ TEST_F(HudPanelsTest, TheHealthBarWarnsFromALossToFiveUntilItIsFilledAgain) {
     EXPECT_EQ(ScaleOf(*bar.m_UIPulseAnimation), 1);
 }
 
+// As at the next level, and after a revive.
+TEST_F(HudPanelsTest, AFilledBarShowsItsNewFigureAtOnceAndCountsOnFromIt) {
+    HealthBarPanel& bar = MakeHealthBar();
+    const Text& number = *bar.m_Text->Text;
+    bar.Initialize(3);
+    for (const int health : {12, 5}) {
+        bar.Initialize(health);
+        EXPECT_EQ(number.GetText(), std::to_string(health));
+        bar.LooseHealth();
+        EXPECT_EQ(number.GetText(), std::to_string(health - 1));
+        Play(1.5);
+        EXPECT_EQ(number.GetText(), std::to_string(health - 1));
+    }
+}
+
 TEST_F(HudPanelsTest, TheHealthRunsOutWhenTheBarHasEmptiedUnlessItIsFilledMeanwhile) {
     HealthBarPanel& bar = MakeHealthBar();
     bar.Initialize(1);
