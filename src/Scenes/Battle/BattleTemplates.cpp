@@ -9,6 +9,7 @@
 #include "Scenes/Battle/BattleParticles.h"
 #include "Scenes/Battle/CheckeredCell.h"
 #include "Scenes/Battle/DuckingGate.h"
+#include "Scenes/Battle/SpentGate.h"
 #include "Scenes/Battle/Stage.h"
 #include "Scenes/Battle/TurnedByPlace.h"
 #include "Scenes/Palette.h"
@@ -174,6 +175,7 @@ Template GateTemplate(const std::string& model, char sign, int Gate::* number, i
                 gate.m_Face = gate.m_Text->Object().Parent();
                 gate.m_Hidden = AddGateFace(faces, "gate_hidden", "?").Object().Parent();
                 gate.m_Hidden->SetActive(false);
+                if constexpr (std::is_same_v<Gate, GateSubtraction>) object.Add<SpentGate>().m_Gate = gate;
             }};
 }
 

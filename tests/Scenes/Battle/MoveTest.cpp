@@ -93,6 +93,22 @@ TEST_F(MoveTest, AGatesNumberFadesWhileTheCommanderStandsInItAndComesBackWhenHeL
     EXPECT_EQ(number.a, 1);
 }
 
+TEST_F(MoveTest, ASubtractGateFoldsAwayAsItsLastUseIsTakenAndOneWithUsesStands) {
+    Begin({"C r r -2 r r r"});
+    const Ref<GateSubtraction> spent = Cell("d1").ItemAs<GateSubtraction>();
+    Link("a1 g1");
+    ASSERT_TRUE(PlayUntil([&] { return !spent || spent->m_Face->LocalScale().x == 0; }));
+    ASSERT_TRUE(spent) << "it folds before the run's end takes it";
+    EXPECT_EQ(spent->GetValue(), 0);
+    EXPECT_EQ(spent->m_Text->GetText(), "-0");
+
+    Begin({"C r -3 r"});
+    const GateSubtraction& standing = *Cell("c1").ItemAs<GateSubtraction>();
+    PlayMove("a1 d1");
+    EXPECT_EQ(standing.m_Face->LocalScale().x, 1);
+    EXPECT_EQ(standing.m_Text->GetText(), "-2");
+}
+
 TEST_F(MoveTest, ARemovedSquadMeetsNoFurtherGateAndTheRestArrive) {
     Begin({"C r r r -1 -5 -5"});
     // So fast that a squad's first frame takes it through every gate.
