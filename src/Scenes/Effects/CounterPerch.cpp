@@ -17,17 +17,34 @@ constexpr float c_Reach = 3;
 // as far from that, the nearer to the last cell wins.
 constexpr float c_CostPerRowBelowTheFinger = 4;
 constexpr float c_CostOverAGate = 1000;
+// A squad next to the last cell may be the next one linked, and its colour must be seen.
+constexpr float c_CostOverANeighbour = 100;
 constexpr float c_CostOfReach = 0.1f;
 
 bool HoldsGate(const GridManager& board, Vec2i cell) {
     return board.Cells().Contains(cell) && board.Cells()[cell]->ItemAs<GateItem>() != nullptr;
 }
 
-bool TouchesGate(const GridManager& board, Vec2i corner) {
-    for (const Vec2i cell : {corner, corner - Vec2i(1, 0), corner - Vec2i(0, 1), corner - Vec2i(1, 1)}) {
-        if (HoldsGate(board, cell)) return true;
+// A squad that may be linked next to `last`.
+bool IsNextSquad(const GridManager& board, Vec2i last, Vec2i cell) {
+    const Vec2i away = glm::abs(cell - last);
+    if (std::max(away.x, away.y) != 1 || !board.Cells().Contains(cell)) return false;
+    const GridCell& next = *board.Cells()[cell];
+    const auto isLinked = [&](const auto& linked) { return linked.Get() == &next; };
+    return next.IsItemCharacter() && std::ranges::none_of(LinkManager::Instance()->Link(), isLinked);
+}
+
+std::array<Vec2i, 4> CellsAround(Vec2i corner) {
+    return {corner, corner - Vec2i(1, 0), corner - Vec2i(0, 1), corner - Vec2i(1, 1)};
+}
+
+float CostOfCovering(const GridManager& board, Vec2i last, Vec2i corner) {
+    const auto cells = CellsAround(corner);
+    if (std::ranges::any_of(cells, [&](Vec2i cell) { return HoldsGate(board, cell); })) return c_CostOverAGate;
+    if (std::ranges::any_of(cells, [&](Vec2i cell) { return IsNextSquad(board, last, cell); })) {
+        return c_CostOverANeighbour;
     }
-    return false;
+    return 0;
 }
 
 }  // namespace
@@ -49,7 +66,7 @@ Vec3 CounterPerch::Perch(const GridCell& last) {
             const Vec2 fromBest(corner - best);
             const float cost = glm::dot(fromBest, fromBest) + c_CostOfReach * reach * reach +
                                c_CostPerRowBelowTheFinger * static_cast<float>(std::max(at.y - y, 0)) +
-                               (TouchesGate(board, corner) ? c_CostOverAGate : 0);
+                               CostOfCovering(board, at, corner);
             if (cost < lowestCost) {
                 lowestCost = cost;
                 chosen = corner;

@@ -185,7 +185,7 @@ TEST_F(LinkTest, APopUpOrAnAdKeepsTouchesFromTheBoardUntilItIsClosed) {
     }
 }
 
-TEST_F(LinkTest, TheCounterAndItsFlameHideNeitherTheFingerNorAGateNorTheEnemiesNumbers) {
+TEST_F(LinkTest, TheCounterAndItsFlameHideNeitherTheFingerNorAGateNorASquadToLinkNextNorTheEnemiesNumbers) {
     Begin({"r r +3 r r", "r r r r r", "r x2 r r r", "r r r r r", "r r C r r"},
           R"({"castle": null, "archer": "tower", "footSoldiers": [4, 6, 8, 8, 6, 4]})");
     float lowestBadge = static_cast<float>(Screen::Size().y);
@@ -211,6 +211,13 @@ TEST_F(LinkTest, TheCounterAndItsFlameHideNeitherTheFingerNorAGateNorTheEnemiesN
             return std::hypot(away.x, away.z) > 1;
         };
         EXPECT_TRUE(isClear(cell)) << "under the finger";
+        for (const Vec2i step : {Vec2i(-1, -1), Vec2i(0, -1), Vec2i(1, -1), Vec2i(-1, 0), Vec2i(1, 0), Vec2i(-1, 1),
+                                 Vec2i(0, 1), Vec2i(1, 1)}) {
+            const Vec2i next = Cell(cell).m_Index + step;
+            if (!Board().Cells().Contains(next) || !Board().Cells()[next]->IsItemCharacter()) continue;
+            const std::string name{static_cast<char>('a' + next.x), static_cast<char>('1' + next.y)};
+            if (LinkedCells().find(name) == std::string::npos) EXPECT_TRUE(isClear(name)) << "over " << name;
+        }
         EXPECT_TRUE(isClear("c5") && isClear("b3")) << "over a gate";
         EXPECT_LT(PointOf(perch + c_Up * c_Flame).y, lowestBadge) << "over the enemies";
         EXPECT_LT(glm::distance(Vec2(Links().m_PulsingText->m_Text->Object().Position()), PointOf(perch)), 0.5f);
