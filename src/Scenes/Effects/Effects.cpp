@@ -8,6 +8,7 @@
 #include "Scenes/Effects/CounterPerch.h"
 #include "Scenes/Effects/FrontPlaneLens.h"
 #include "Scenes/Effects/GivesWay.h"
+#include "Scenes/Effects/KeepsApart.h"
 #include "Scenes/Effects/LeanToCamera.h"
 #include "Scenes/Interface/Widgets.h"
 
@@ -32,6 +33,7 @@ void RisingText(SceneObject& object) {
     auto& way = object.Add<GivesWay>();
     way.m_Text = effect.m_Text;
     way.m_Group = object.Add<CanvasGroup>();
+    object.Add<KeepsApart>().m_Text = effect.m_Text;
 }
 
 void BuildRisingTexts() {

@@ -2,6 +2,7 @@
 #include "Engine/Scene/Time.h"
 #include "Engine/Text/WorldLabel.h"
 #include "Game/Core/Particles/CustomParticleController.h"
+#include "Game/Effects/RisingTextPanel.h"
 #include "Game/Effects/RisingTextUIFX.h"
 #include "Game/Pelloran/Core/ChainManager.h"
 #include "Game/Pelloran/EnemySystem/EnemyArcher.h"
@@ -152,6 +153,40 @@ TEST_F(MoveTest, TheLineAnnouncesItsMembersAndItsGates) {
         std::vector<std::string> texts;
         for (const auto& [label, text] : shown) texts.push_back(text);
         EXPECT_THAT(texts, testing::UnorderedElementsAreArray(expected)) << row;
+    }
+}
+
+TEST_F(MoveTest, ALabelThatWouldRiseOverAnotherRisesBeneathItAndOneClearOfThemWhereItWasSent) {
+    Begin({"C r r r r"});
+    const auto bounds = [](std::string_view text) {
+        for (const auto& label : Scene::FindAll<RisingTextUIFX>()) {
+            const Text& shown = *label->m_Text;
+            if (shown.GetText() != text) continue;
+            const Vec2 half = shown.PreferredSize(text) * shown.Object().Scale().x / 2.0f;
+            return Bounds2{Vec2(shown.Object().Position()) - half, Vec2(shown.Object().Position()) + half};
+        }
+        throw std::invalid_argument(fmt::format("No label shows {}", text));
+    };
+    RisingTextPanel& panel = *RisingTextPanel::Instance();
+    const Vec3 over = Cell("c1").Object().Position() + c_Up;
+    const Vec3 clear = Cell("e1").Object().Position() + c_Up;
+    panel.EmitText("+1", over);
+    Frames(3);
+    panel.EmitText("x3", over);
+    panel.EmitText("-2", over);
+    panel.EmitText("+4", clear);
+    for (int frame = 0; frame < 20; ++frame) {
+        Frames(2);
+        SCOPED_TRACE(frame);
+        EXPECT_FALSE(bounds("x3").Overlaps(bounds("+1")));
+        EXPECT_FALSE(bounds("-2").Overlaps(bounds("+1")));
+        EXPECT_FALSE(bounds("-2").Overlaps(bounds("x3")));
+        EXPECT_LT(bounds("x3").Center().y, bounds("+1").Center().y) << "the later beneath";
+    }
+    // Where the rise has taken the point that it was sent to.
+    for (const auto& label : Scene::FindAll<RisingTextUIFX>()) {
+        if (label->m_Text->GetText() != "+4") continue;
+        EXPECT_LT(glm::distance(Vec2(label->m_Text->Object().Position()), Vec2(label->Object().Position())), 0.5f);
     }
 }
 
