@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include <AL/alc.h>
 #include <SDL.h>
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -21,8 +22,9 @@
 
 namespace {
 
-// Runs a script on every frame, and counts how often the game loses focus, which is when it saves. A run that the
-// script leaves going is closed as its window would be, so that the test fails instead of waiting for ever.
+// Runs a script on every frame, and counts how often the game loses focus, which is when it saves, and how often
+// it did so while the sound still played. A run that the script leaves going is closed as its window would be, so
+// that the test fails instead of waiting for ever.
 struct FrameScript : Component {
     static constexpr int c_MostFrames = 303;
 
@@ -36,13 +38,19 @@ struct FrameScript : Component {
     }
     void OnFocusChanged(bool hasFocus) override {
         if (hasFocus) return;
-        ++*focusLosses;
+        ++saves->all;
+        if (alcGetCurrentContext()) ++saves->whileTheSoundPlays;
         Log::Info("Saved on the loss of focus");
     }
 
+    struct Saves {
+        int all = 0;
+        int whileTheSoundPlays = 0;
+    };
+
     std::function<void(int)> script;
     int frames = 0;
-    int* focusLosses = nullptr;
+    Saves* saves = nullptr;
 };
 
 // Whose end never comes, as a library's that hangs as it closes.
@@ -52,38 +60,37 @@ struct EndlessEnd : Component {
     }
 };
 
-// Plays `script` in a host on the current display. Returns how often the game saved, counted while the host
-// lived (after its run) and once it was gone.
-std::pair<int, int> PlayInHost(std::string title, const TemporaryFolder& data, std::function<void(int)> script,
-                               bool endsForEver = false) {
-    int focusLosses = 0;
-    int whileAlive = 0;
+// Plays `script` in a host on the current display, and says how often the game saved.
+FrameScript::Saves PlayInHost(std::string title, const TemporaryFolder& data, std::function<void(int)> script,
+                              bool endsForEver = false) {
+    FrameScript::Saves saves;
     {
         Host host(std::move(title), {.assetsFolder = PELLORAN_ASSETS, .dataFolder = data.Path()}, Vec2i{90, 160});
         OffscreenWindow::KeepLibrariesLoaded();
         Scene::Build([&] {
             auto& player = SceneObject::Create("Player").Add<FrameScript>();
             player.script = std::move(script);
-            player.focusLosses = &focusLosses;
+            player.saves = &saves;
             if (endsForEver) player.Object().Add<EndlessEnd>();
         });
         host.Run();
-        whileAlive = focusLosses;
     }
-    return {whileAlive, focusLosses};
+    return saves;
 }
 
 TEST(HostTest, EachQuitSignalEndsTheRunAsClosingTheWindowDoes) {
     const LogCapture log;
     const TemporaryFolder data;
+    // A device that plays to nobody, so that the sound is on until the host closes it.
+    setenv("ALSOFT_DRIVERS", "null", 1);
     for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
         SCOPED_TRACE(strsignal(signal));
-        const auto [whileAlive, saves] = PlayInHost(OffscreenWindow::ChooseOffscreenDriver(), data, [&](int frame) {
+        const auto saves = PlayInHost(OffscreenWindow::ChooseOffscreenDriver(), data, [&](int frame) {
             if (frame == 3) std::raise(signal);
         });
-        // Saved before the host began to close anything.
-        EXPECT_EQ(whileAlive, 1);
-        EXPECT_EQ(saves, 1);
+        EXPECT_EQ(saves.all, 1);
+        // Before the sound was closed, which can hang.
+        EXPECT_EQ(saves.whileTheSoundPlays, 1);
     }
     EXPECT_THAT(log.errors, testing::IsEmpty());
 }
@@ -98,7 +105,7 @@ TEST(HostTest, ALogReaderThatHasGoneEndsNeitherThePlayNorTheSave) {
         const int saves = PlayInHost(OffscreenWindow::ChooseOffscreenDriver(), data, [](int frame) {
                               Log::Warning("Frame {} has nobody to read it", frame);
                               if (frame == 3) std::raise(SIGTERM);
-                          }).second;
+                          }).all;
         Log::Info("The run is over");
         std::_Exit(saves == 1 ? EXIT_SUCCESS : 2);
     };
