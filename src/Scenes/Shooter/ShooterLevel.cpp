@@ -2,6 +2,7 @@
 
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Physics/RigidBody.h"
+#include "Engine/Render/Billboard.h"
 #include "Game/Core/Level/LevelObject.h"
 #include "Game/ShooterGame/ShooterGameTarget.h"
 #include "Scenes/Props.h"
@@ -11,6 +12,7 @@
 #include "Scenes/Shooter/RangeScenery.h"
 #include "Scenes/Shooter/ShooterEffects.h"
 #include "Scenes/Shooter/Tumbler.h"
+#include "Scenes/Shooter/WaitingMark.h"
 
 namespace {
 
@@ -22,6 +24,9 @@ constexpr float c_PlankMass = 8;
 // The stand's model is repeated at about this size, so that its boards keep their looks.
 constexpr float c_StandModule = 1.2f;
 constexpr float c_HintDelay = 0.6f;
+// Across, in units of the world, and its gap above a target.
+constexpr float c_MarkSize = 0.95f;
+constexpr float c_MarkGap = 0.4f;
 
 // With its origin in its middle.
 SceneObject& AddBox(SceneObject& level, std::string name, const Block& block) {
@@ -81,6 +86,19 @@ void AddGroundAndWalls(SceneObject& level) {
     }
 }
 
+void AddWaitingMark(SceneObject& level, SceneObject& target, float reach) {
+    auto& picture = level.AddChild("WaitingMark").Add<Billboard>();
+    picture.m_Sprite = Sprite::Load("icon_target");
+    picture.m_Size = Vec2(c_MarkSize);
+    picture.m_IsOnTop = true;
+    picture.Object().SetActive(false);
+
+    auto& mark = target.Add<WaitingMark>();
+    mark.m_Target = target.Require<Tumbler>();
+    mark.m_Mark = picture.Object();
+    mark.m_Height = reach + c_MarkGap + c_MarkSize / 2;
+}
+
 std::vector<SceneObject*> AddTargets(SceneObject& level, const ShooterLevelFile& file) {
     std::vector<SceneObject*> targets;
     for (const auto& [model, base, extent, size] : file.targets) {
@@ -89,6 +107,7 @@ std::vector<SceneObject*> AddTargets(SceneObject& level, const ShooterLevelFile&
         AddModel(target, model, -c_Up * (extent.y / 2), Vec3(size));
         target.Add<ShooterGameTarget>();
         target.Add<BrightPaint>().m_Renderer = target.GetInChildren<ModelRenderer>();
+        AddWaitingMark(level, target, std::max({extent.x, extent.y, extent.z}) / 2);
         targets.push_back(&target);
     }
     return targets;

@@ -1,3 +1,5 @@
+#include "Engine/Canvas/Image.h"
+#include "Engine/Physics/BoxCollider.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/Physics/RigidBody.h"
 #include "Engine/Render/Lighting.h"
@@ -6,8 +8,10 @@
 #include "Engine/Scene/Time.h"
 #include "Game/Core/Data/SaveLoadManager.h"
 #include "Game/ShooterGame/ShooterGameManager.h"
+#include "Game/UI/Tutorial/TutorialManager.h"
 #include "Scenes/GameScene.h"
 #include "Scenes/Shooter/Arena.h"
+#include "Scenes/Shooter/WaitingMark.h"
 #include "Support/RuntimeTest.h"
 #include "Support/SoundLog.h"
 #include "playtest/OnScreen.h"
@@ -21,7 +25,7 @@ constexpr int c_Pyramid = 1;
 constexpr int c_Bridge = 4;
 constexpr int c_Hard = 6;
 constexpr int c_Boss = 9;
-constexpr const char* c_Caption = "Tap the targets to knock them all down!";
+constexpr const char* c_Caption = "Hit every target with a cannonball:\nknocking it over is not enough!";
 constexpr Vec2 c_Sky{20, 700};
 
 class ShooterSceneTest : public RuntimeTest {
@@ -80,6 +84,24 @@ TEST_F(ShooterSceneTest, TheTutorialLetsOnlyItsTargetBeShotFirstAndEachTargetPay
     EXPECT_TRUE(PlayUntil([] { return Game().Targets().size() == 6; }));
 }
 
+TEST_F(ShooterSceneTest, TheTipHidesNoTargetOnAPhoneOrAWideWindow) {
+    for (const Vec2i size : {Vec2i(540, 960), Vec2i(450, 1050), Vec2i(1200, 700), Vec2i(2560, 1080)}) {
+        SCOPED_TRACE(testing::PrintToString(size));
+        m_Settings.screenSize = size;
+        Open(c_Tutorial);
+        ASSERT_TRUE(OnScreen::Shows(c_Caption));
+        const Bounds2 card =
+            TutorialManager::Instance()->m_Text->Object().GetInChildren<Image>()->Rect().ScreenBounds();
+        for (const auto& target : Game().Targets()) {
+            const float height = target->Require<BoxCollider>().Size().y;
+            for (const float up : {-0.5f, 0.0f, 0.5f}) {
+                const Vec3 point = target->Position() + c_Up * (up * height);
+                EXPECT_FALSE(card.Contains(Vec2(Camera::Main()->WorldToScreen(point))));
+            }
+        }
+    }
+}
+
 TEST_F(ShooterSceneTest, TapsOnTheInterfaceOrBehindItFireNothingAndMissesAreRemoved) {
     Open(c_Pyramid);
     TapButton("SettingsButton");
@@ -105,6 +127,35 @@ TEST_F(ShooterSceneTest, ABallInTheAirLeavesWithItsLevel) {
         EXPECT_EQ(Coins(), 0) << button;
         EXPECT_EQ(Game().Targets().size(), Scene::FindAll<ShooterGameTarget>().size()) << button;
     }
+}
+
+TEST_F(ShooterSceneTest, ATargetKnockedFromItsPlaceWithoutAHitIsMarkedUntilABallTouchesIt) {
+    Open(c_Pyramid);
+    Play(1);
+    const auto targets = Game().Targets();
+    const auto marked = [&] {
+        std::vector<bool> shown;
+        for (const auto& target : targets) shown.push_back(target && target->Require<WaitingMark>().IsShown());
+        return shown;
+    };
+    EXPECT_THAT(marked(), testing::Each(false));
+
+    // The top of the pyramid, pushed off as by another target's fall.
+    const Ref<SceneObject> knocked = targets.back();
+    knocked->Require<RigidBody>().SetVelocity(c_Right * 4.0f);
+    Play(2);
+    const WaitingMark& mark = knocked->Require<WaitingMark>();
+    ASSERT_TRUE(mark.IsShown());
+    const Vec3 markOnScreen = Camera::Main()->WorldToScreen(mark.m_Mark->Position());
+    EXPECT_TRUE((Bounds2{{0, 0}, Vec2(Screen::Size())}.Contains(Vec2(markOnScreen))));
+    EXPECT_GT(markOnScreen.y, ScreenPoint(*knocked).y);
+    EXPECT_FALSE(targets.front()->Require<WaitingMark>().IsShown());
+
+    const Ref<Tumbler> tumbler = knocked->Require<Tumbler>();
+    Tap(ScreenPoint(*knocked));
+    ASSERT_TRUE(PlayUntil([&] { return tumbler->IsStruck(); }, 2));
+    Frames();
+    EXPECT_FALSE(mark.IsShown());
 }
 
 // Nothing in the game reloads a level; a derived class reaches the operation.
