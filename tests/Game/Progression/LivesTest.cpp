@@ -528,6 +528,8 @@ TEST_F(LivesTest, ANumberThatCannotBeIsHeldToOneThatCanWithAWarning) {
         EXPECT_THAT(Counter(), StartsWith("4 29:59")) << minutes;
         m_Lives->FillLives();
     }
+    // Held to a week. The player reads 7 days and 00 hours: a day or more is told as the days, a dot and as much of
+    // "00:00:00" as fits in the eight characters that the counter has room for, as the lives' rules write it.
     m_Lives->MinutesToRecover = 1e12;
     LoseLives(1);
     EXPECT_EQ(Counter(), "4 7.00:00:");
@@ -554,7 +556,11 @@ TEST_F(LivesTest, TheCloseButtonRestsUntilThePopUpHasOpenedAgain) {
     }
 }
 
-TEST(CountdownText, ReadsWellAtEveryLength) {
+// The counter has room for "01:30:00" and no more. Below an hour the player reads minutes and seconds, below a day
+// hours, minutes and seconds, and from a day the days and a dot first, followed by as much of the hours, minutes
+// and seconds as the eight characters leave: the lives' rules cut the day form there, so that a long countdown
+// never grows wider, and the days, which matter most, always show.
+TEST(CountdownText, TellsEveryLengthInAtMostEightCharacters) {
     struct Case {
         double seconds;
         const char* plain;
@@ -571,6 +577,8 @@ TEST(CountdownText, ReadsWellAtEveryLength) {
              Case{100 * 3600 - 1, "4.03:59:", ">100 hr"},
              Case{100 * 3600, "4.04:00:", "4.04:00:"},
              Case{100 * 86400 - 1, "99.23:59", "99.23:59"},
+             // 100 days, 2 hours and 30 minutes: the minutes keep only their tens.
+             Case{100 * 86400 + 2.5 * 3600, "100.02:3", "100.02:3"},
              Case{1000 * 86400, "1000.00:", "1000.00:"},
              // The longest period that can be stored: 2^31 - 1 minutes.
              Case{2147483647.0 * 60, "1491308.", "1491308."},
