@@ -6,6 +6,7 @@
 #include "Platform/Device.h"
 #include "playtest/Commands/Commands.h"
 #include "playtest/Play/LevelPlay.h"
+#include "playtest/Play/PinnedTable.h"
 #include "playtest/Play/StateHash.h"
 
 namespace {
@@ -28,33 +29,22 @@ std::string TableRow(int level, const LevelResult& result, double seconds, int c
 
 double Rounded(double seconds) { return std::round(seconds * 100) / 100; }
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    for (size_t start = 0; start < text.size();) {
-        const size_t end = std::min(text.find('\n', start), text.size());
-        lines.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return lines;
-}
-
-// The lines that differ from the pinned ones, each told; 0 when the table is as pinned.
-size_t CompareWithPinned(const std::filesystem::path& file, const std::vector<std::string>& table) {
-    const std::vector<std::string> pinned = Lines(ReadWholeFile(file));
-    size_t differences = 0;
-    for (size_t i = 0; i < std::max(pinned.size(), table.size()); ++i) {
-        const std::string was = i < pinned.size() ? pinned[i] : "(none)";
-        const std::string is = i < table.size() ? table[i] : "(none)";
-        if (was == is) continue;
-        fmt::print("  error: pinned {}\n         played {}\n", was, is);
-        ++differences;
-    }
-    if (differences == 0) return 0;
+// The levels played, from `first` on, whose figures differ from the pinned ones, each told; 0 when they are as
+// pinned.
+size_t CompareWithPinned(const std::filesystem::path& file, const std::vector<std::string>& table, int first,
+                         bool isEveryLevel) {
+    std::map<int, std::string> played;
+    for (int level = first; const std::string& line : table) played.emplace(level++, line);
+    const std::vector<PinnedDifference> differences =
+        DifferencesFromPinned(ReadWholeFile(file), played, isEveryLevel);
+    for (const auto& [was, is] : differences) fmt::print("  error: pinned {}\n         played {}\n", was, is);
+    if (differences.empty()) return 0;
     fmt::print(
-        "The figures differ from {} in {} lines. If the change is meant, pin them again with --pin {} in the "
+        "The figures differ from {} in {} line{}. If the change is meant, pin them again with --pin {}{} in the "
         "same commit; they now read:\n{}\n",
-        file.string(), differences, file.string(), fmt::join(table, "\n"));
-    return differences;
+        file.string(), differences.size(), differences.size() == 1 ? "" : "s", file.string(),
+        isEveryLevel ? "" : " over every level", fmt::join(table, "\n"));
+    return differences.size();
 }
 
 }  // namespace
@@ -116,7 +106,7 @@ Figures Campaign(Options& options) {
     }
 
     if (pinAnew) ReplaceFile(*pinAnew, fmt::format("{}\n", fmt::join(table, "\n")));
-    const size_t differences = pinned ? CompareWithPinned(*pinned, table) : 0;
+    const size_t differences = pinned ? CompareWithPinned(*pinned, table, first, levels == LevelCount(setup)) : 0;
     const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
     return {{"levels", levels},
             {"won", levels - std::ssize(lost)},
