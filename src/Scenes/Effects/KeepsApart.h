@@ -1,5 +1,5 @@
 // Keeps a rising label clear of those that rose before it. All of them rise alike, so one that started over another
-// would hide it the whole way up: it starts just beneath instead, and the two rise as a pair.
+// would hide it the whole way up: it starts beside it instead, and the two rise as a pair.
 #pragma once
 
 #include <optional>

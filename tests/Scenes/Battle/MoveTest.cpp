@@ -156,7 +156,7 @@ TEST_F(MoveTest, TheLineAnnouncesItsMembersAndItsGates) {
     }
 }
 
-TEST_F(MoveTest, ALabelThatWouldRiseOverAnotherRisesBeneathItAndOneClearOfThemWhereItWasSent) {
+TEST_F(MoveTest, ALabelThatWouldRiseOverAnotherRisesBesideItAndOneClearOfThemWhereItWasSent) {
     Begin({"C r r r r"});
     const auto bounds = [](std::string_view text) {
         for (const auto& label : Scene::FindAll<RisingTextUIFX>()) {
@@ -181,7 +181,8 @@ TEST_F(MoveTest, ALabelThatWouldRiseOverAnotherRisesBeneathItAndOneClearOfThemWh
         EXPECT_FALSE(bounds("x3").Overlaps(bounds("+1")));
         EXPECT_FALSE(bounds("-2").Overlaps(bounds("+1")));
         EXPECT_FALSE(bounds("-2").Overlaps(bounds("x3")));
-        EXPECT_LT(bounds("x3").Center().y, bounds("+1").Center().y) << "the later beneath";
+        EXPECT_NEAR(bounds("x3").Center().y, bounds("+4").Center().y, 0.5f)
+            << "beside, at the height it was sent to";
     }
     // Where the rise has taken the point that it was sent to.
     for (const auto& label : Scene::FindAll<RisingTextUIFX>()) {
