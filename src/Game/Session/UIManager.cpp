@@ -138,9 +138,15 @@ void UIManager::ActivateGameplayMenu(bool isActive) {
 }
 
 // After a revive nothing else brings the restart button back. From the main menu the coin counter rises through
-// the button's place, so it sets off at once and the button comes when it has passed.
+// the button's place, so the button comes when it has passed. The counter sets off when the map has gone: beside
+// the menu's title it would be seen to slide towards a place that the menu does not have.
 void UIManager::OpenRestartClearOfCoins() {
     const bool isCoinCounterRising = m_SoftCurrencyPanel && !m_SoftCurrencyPanel->IsAtGameplayPosition();
+    m_IsCoinRiseAwaitingMenu = isCoinCounterRising && m_MainMenuCanvas->IsActiveSelf();
+    if (m_IsCoinRiseAwaitingMenu) {
+        if (m_RestartPanel) m_RestartPanel->ClosePanel(true);
+        return;
+    }
     if (isCoinCounterRising) m_SoftCurrencyPanel->SetGameplayPosition();
     if (m_RestartPanel) {
         m_RestartPanel->OpenPanel(false, Callback(),
@@ -274,6 +280,9 @@ void UIManager::CloseMainMenu() {
         // The map goes with the menu, so that it is drawn until the level shows in its place.
         ShowHideProgressionMenu(false, {}, 0);
         m_MainMenuCanvas->SetActive(false);
+        if (std::exchange(m_IsCoinRiseAwaitingMenu, false) && m_MenuState == MenuState::Gameplay) {
+            OpenRestartClearOfCoins();
+        }
     });
     m_MainMenu_LeaderboardButton->ClosePanel(false, [this] { m_MainMenu_LeaderboardButton->Initialize(false); });
     m_StartLevelFromMetaButton->ClosePanel();

@@ -187,6 +187,8 @@ private:
     void RenewOffer();
 
     MenuState m_MenuState = MenuState::Gameplay;
+    // Until the main menu has gone; then the coin counter rises, and the restart button follows.
+    bool m_IsCoinRiseAwaitingMenu = false;
     SettingsData m_SettingsData;
     // The order that the last pop-up was given.
     int c_PopUpOverrideSortingIndex = 400;

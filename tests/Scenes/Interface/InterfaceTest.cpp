@@ -396,8 +396,9 @@ TEST_F(InterfaceTest, TheMainMenusSceneryFillsAWideScreenToItsEdgesAndNoMoreIsDr
     }
 }
 
-// In the menu the counter stands where the restart button comes in a level.
-TEST_F(InterfaceTest, TheCoinCounterLeavesTheMenuClearOfTheRestartButton) {
+// In the menu the counter stands where the restart button comes in a level. It sets off when the map has gone,
+// which is when the level is seen.
+TEST_F(InterfaceTest, TheCoinCounterLeavesTheMenuWithTheMapAndClearOfTheRestartButton) {
     OpenMainMenu();
     // As a level started from the menu does.
     m_Ui->OpenAllPanels();
@@ -412,6 +413,9 @@ TEST_F(InterfaceTest, TheCoinCounterLeavesTheMenuClearOfTheRestartButton) {
         const Bounds2 counter = coins.Object().Require<UIRect>().ScreenBounds();
         const Bounds2 button = restart.Require<UIRect>().ScreenBounds();
         if (restart.IsActive() && restart.LocalScale().x > 0) EXPECT_FALSE(counter.Overlaps(button));
+        if (m_Ui->m_MainMenuCanvas->IsActive()) {
+            EXPECT_EQ(coins.Object().Position(), coins.m_MainMenuPosition->Position()) << "beside the menu's title";
+        }
     }
     EXPECT_TRUE(coins.IsAtGameplayPosition());
     EXPECT_FLOAT_EQ(restart.LocalScale().x, 1);
