@@ -1,9 +1,13 @@
 #include "Scenes/Shooter/RangeScenery.h"
 
+#include <cmath>
+
+#include "Engine/Canvas/Canvas.h"
 #include "Engine/Scene/Random.h"
 #include "Scenes/Dusk.h"
 #include "Scenes/Palette.h"
 #include "Scenes/Props.h"
+#include "Scenes/ScreenReach.h"
 #include "Scenes/Shooter/Arena.h"
 
 namespace {
@@ -20,12 +24,51 @@ constexpr float c_Coat = 0.02f;
 constexpr float c_FenceScale = 1.3f;
 constexpr uint64_t c_ScatterSeed = 11;
 
+// For windows wider than the design's, the hills run on beside those above, and a loose wood grows on the lawn from
+// just beyond the design's sides out to where a 21:9 window ends, in cells of which each holds a tree, a bush or a
+// rock, a plant, or nothing. Across, the cells are in the design's widths; up, in its screen's heights.
+constexpr float c_WoodNearEdge = 0.17f;
+constexpr float c_WoodFarEdge = 1.75f;
+constexpr Vec2 c_WoodCell{0.13f, 0.06f};
+constexpr float c_WoodBottom = 0.08f;
+// The wood ends before the hills behind the castle, and its trees stand back from the cannon, which they would
+// tower over.
+constexpr float c_WoodFarthest = 30;
+constexpr float c_TreesFrom = 1;
+constexpr uint64_t c_WoodSeed = 23;
+// The first hill of each row beyond those of the design, and the step to the next; the last is past where the
+// widest window ends.
+constexpr float c_FarHillsFrom = 52;
+constexpr float c_FarHillStep = 18;
+constexpr float c_NearHillsFrom = 27;
+constexpr float c_NearHillStep = 14;
+constexpr int c_HillsBeyond = 5;
+
 // A place on the ground, with a size.
 struct Spot {
     float x;
     float z;
     float size;
 };
+
+float ViewSlope() { return Tan(glm::radians(Arena::c_FieldOfView / 2)); }
+
+Quat ViewTurn() { return Euler(Arena::c_CameraPitch, 0, 0); }
+
+// Where the camera's sight through a place of the design's screen meets the ground. The place is in the design's
+// widths from its left side and its heights from its foot, and may lie beyond either side.
+Vec3 GroundAt(Vec2 place) {
+    const Vec3 sight = ViewTurn() * Vec3((2 * place.x - 1) * ViewSlope() * Canvas::c_ReferenceAspect,
+                                         (2 * place.y - 1) * ViewSlope(), 1);
+    return Arena::c_CameraPosition + sight * (-Arena::c_CameraPosition.y / sight.y);
+}
+
+// How far a point lies beyond the side of the design's screen, in its widths.
+float BeyondTheView(Vec3 point) {
+    const float depth = glm::dot(point - Arena::c_CameraPosition, ViewTurn() * c_Forward);
+    const float halfWidth = depth * ViewSlope() * Canvas::c_ReferenceAspect;
+    return (std::abs(point.x) / halfWidth - 1) / 2;
+}
 
 class RangeBuilder {
 public:
@@ -40,6 +83,7 @@ public:
         AddFence();
         AddCamp();
         AddForeground();
+        AddWood();
         return m_Dusk.Module();
     }
 
@@ -57,23 +101,57 @@ private:
         return prop;
     }
 
-    void Tint(SceneObject& prop, Paint paint) { m_Dusk.Tint(prop.Require<ModelRenderer>(), paint); }
+    SceneObject& Tint(SceneObject& prop, Paint paint) {
+        m_Dusk.Tint(prop.Require<ModelRenderer>(), paint);
+        return prop;
+    }
     void OnlyByDay(SceneObject& prop) { prop.SetParent(&m_Dusk.DayOnly()); }
     void OnlyAtDusk(SceneObject& prop) { prop.SetParent(&m_Dusk.DuskOnly()); }
+    // Shown only once the screen reaches so far beyond the design's side.
+    void Beyond(SceneObject& prop, float beyond) { m_Root.GetOrAdd<ShownWithinReach>().Add(prop, beyond); }
 
     void AddSky() {
         constexpr Vec3 c_Foot{0, 0.5f, 70};
         constexpr Vec3 c_Size{200, 30, 1};
-        OnlyByDay(Prop("sky_day", c_Foot, c_Size));
-        OnlyAtDusk(Prop("sky_dusk", c_Foot, c_Size));
+        for (const float side : {0.0f, -1.0f, 1.0f}) {
+            const Vec3 foot = c_Foot + c_Right * (side * c_Size.x);
+            SceneObject& day = Prop("sky_day", foot, c_Size);
+            SceneObject& dusk = Prop("sky_dusk", foot, c_Size);
+            OnlyByDay(day);
+            OnlyAtDusk(dusk);
+            if (side == 0) continue;
+            const float beyond = BeyondTheView(c_Foot + c_Right * (c_Size.x / 2));
+            Beyond(day, beyond);
+            Beyond(dusk, beyond);
+        }
+        const auto addCloud = [this](Vec4 cloud) {
+            return &Tint(Prop("cloud", cloud, cloud.w * Vec3(1.2f, 0.8f, 1)), c_Clouds);
+        };
         for (const Vec4 cloud :
              {Vec4{-10.5f, 6, 60, 3}, {11, 7, 62, 3.4f}, {-20, 5, 63, 3.5f}, {21, 5.5f, 63, 3}}) {
-            Tint(Prop("cloud", cloud, cloud.w * Vec3(1.2f, 0.8f, 1)), c_Clouds);
+            addCloud(cloud);
+        }
+        for (const Vec4 cloud : {Vec4{-37, 6.5f, 61, 3.2f},
+                                 {39, 5, 62, 3.6f},
+                                 {-55, 5.5f, 63, 3.6f},
+                                 {57, 7, 60, 3},
+                                 {-73, 7, 60, 3},
+                                 {75, 6, 63, 3.4f},
+                                 {-92, 5, 62, 3.4f},
+                                 {93, 6.5f, 61, 3.2f}}) {
+            SceneObject& prop = *addCloud(cloud);
+            Beyond(prop, BeyondTheView(Vec3(cloud) - c_Right * (glm::sign(cloud.x) * cloud.w * 0.6f)));
         }
     }
 
     void AddGround() {
-        Tint(Prop("quad", {0, -4 * c_Coat, 15}, {120, 1, 60}), c_Grass);
+        constexpr Vec3 c_Lawn{0, -4 * c_Coat, 15};
+        constexpr Vec3 c_LawnSize{120, 1, 60};
+        for (const float side : {0.0f, -1.0f, 1.0f}) {
+            SceneObject& lawn = Tint(Prop("quad", c_Lawn + c_Right * (side * c_LawnSize.x), c_LawnSize), c_Grass);
+            // Its far corner is the first to come into view.
+            if (side != 0) Beyond(lawn, BeyondTheView(c_Lawn + (c_LawnSize * Vec3(1, 0, 1)) / 2.0f));
+        }
         for (const auto [x, z, size] :
              {Spot{-3, -5, 3.2f}, {3.2f, -6, 2.8f}, {-5, 7, 5}, {5.5f, 9, 6}, {-3, 16, 5}}) {
             Tint(Prop("patch", {x, -3 * c_Coat, z}, Vec3(size), x * 40), c_DarkGrass);
@@ -88,14 +166,27 @@ private:
     }
 
     void AddHills() {
-        const auto addHill = [this](Spot spot, float height, Paint paint) {
-            Tint(Prop("hill", {spot.x, -0.2f, spot.z}, {spot.size, height, spot.size * 0.6f}), paint);
+        const auto addHill = [this](Spot spot, float height, Paint paint) -> SceneObject& {
+            return Tint(Prop("hill", {spot.x, -0.2f, spot.z}, {spot.size, height, spot.size * 0.6f}), paint);
         };
         for (const Spot spot : {Spot{-15, 52, 17}, {13, 54, 19}, {-36, 50, 15}, {36, 50, 15}}) {
             addHill(spot, 9, c_FarHills);
         }
         for (const Spot spot : {Spot{-12, 34, 10}, {12.5f, 35, 10}}) addHill(spot, 5, c_DarkGrass);
         addHill({0, 28, 11}, 3.6f, c_Grass);
+
+        const auto addHillsBeyond = [&](Spot first, float step, float height, Paint paint) {
+            for (const float side : {-1.0f, 1.0f}) {
+                for (int i = 0; i < c_HillsBeyond; ++i) {
+                    const Spot spot{side * (first.x + step * static_cast<float>(i)),
+                                    first.z + static_cast<float>(i % 2) * 2.5f, first.size};
+                    SceneObject& hill = addHill(spot, height, paint);
+                    Beyond(hill, BeyondTheView({spot.x - side * spot.size / 2, 0, spot.z}));
+                }
+            }
+        };
+        addHillsBeyond({c_FarHillsFrom, 50.5f, 19}, c_FarHillStep, 9, c_FarHills);
+        addHillsBeyond({c_NearHillsFrom, 36, 13}, c_NearHillStep, 5, c_DarkGrass);
     }
 
     void AddCastle(bool isBoss) {
@@ -161,6 +252,39 @@ private:
         for (int i = 0; i < 22; ++i) {
             const Vec3 place{dice.Range(1.4f, 4.0f) * (i % 2 == 0 ? 1 : -1), 0, dice.Range(-9.0f, -3.9f)};
             OnlyByDay(Prop("tuft", place, Vec3(dice.Range(0.8f, 1.2f))));
+        }
+    }
+
+    void AddWood() {
+        RandomStream dice(c_WoodSeed);
+        for (const float side : {-1.0f, 1.0f}) {
+            for (float beyond = c_WoodNearEdge; beyond < c_WoodFarEdge; beyond += c_WoodCell.x) {
+                for (float up = c_WoodBottom;; up += c_WoodCell.y) {
+                    const Vec2 play = Vec2(dice.Range(-0.4f, 0.4f), dice.Range(-0.4f, 0.4f)) * c_WoodCell;
+                    const float kind = dice.Value();
+                    const bool isFirstKind = dice.Value() < 0.55f;
+                    const float size = dice.Range(0.9f, 1.15f);
+                    const float yaw = dice.Range(0.0f, 360.0f);
+                    const float across = beyond + play.x;
+                    const Vec3 ground = GroundAt({side < 0 ? -across : 1 + across, up + play.y});
+                    if (ground.z > c_WoodFarthest) break;
+
+                    // Farther trees are larger, so that the wood does not thin out towards the hills.
+                    const float grown = size * (1 + ground.z / 80);
+                    SceneObject* stand = nullptr;
+                    if (kind < 0.3f && ground.z > c_TreesFrom) {
+                        stand = &Standing(isFirstKind ? "tree_pine" : "tree_round",
+                                          {ground.x, ground.z, 1.8f * grown}, 1.6f, yaw);
+                    } else if (kind < 0.42f) {
+                        stand = &Standing(dice.Value() < 0.7f ? "bush" : "rock", {ground.x, ground.z, 1.1f * grown},
+                                          1.2f, yaw);
+                    } else if (kind < 0.7f) {
+                        stand = &Prop(isFirstKind ? "flowers" : "tuft", ground, Vec3(size), yaw);
+                        OnlyByDay(*stand);
+                    }
+                    if (stand) Beyond(*stand, across);
+                }
+            }
         }
     }
 

@@ -3,6 +3,7 @@
 #include "Engine/Physics/Physics.h"
 #include "Engine/Physics/RigidBody.h"
 #include "Engine/Render/Lighting.h"
+#include "Engine/Render/ModelRenderer.h"
 #include "Engine/Render/TrailRenderer.h"
 #include "Engine/Scene/Application.h"
 #include "Engine/Scene/Time.h"
@@ -246,6 +247,43 @@ TEST_F(ShooterSceneTest, AShotCanBeFollowedAllTheWayToTheFarthestTarget) {
         // About 34 pixels of 960.
         EXPECT_GT(smallest / static_cast<float>(Screen::Size().y), 0.035f);
     }
+}
+
+TEST_F(ShooterSceneTest, TheSceneryFillsAWideScreenToItsEdgesAndNoMoreIsDrawnThanTheScreenReaches) {
+    m_Settings.screenSize = {2560, 1080};
+    Open(c_Pyramid);
+    // Where each thing of the scenery that is drawn stands on the screen, in shares of its width and height.
+    const auto drawn = [] {
+        std::vector<Vec2> places;
+        const Ref<SceneObject> scenery = Scene::Find<Velmora::Core::LevelObject>()->Object().Find("Scenery");
+        for (const auto& model : scenery->GetAllInChildren<ModelRenderer>()) {
+            places.push_back(Vec2(Camera::Main()->WorldToScreen(model->Object().Position())) /
+                             Vec2(Screen::Size()));
+        }
+        return places;
+    };
+    const std::vector<Vec2> opened = drawn();
+    // From above the banner at the foot up to the hills on the horizon, each band holds something in the outer
+    // eighth of each side.
+    for (const float band : {0.1f, 0.3f, 0.5f, 0.7f}) {
+        for (const bool isLeft : {true, false}) {
+            EXPECT_TRUE(std::ranges::any_of(opened,
+                                            [&](Vec2 place) {
+                                                return (isLeft ? place.x < 0.125f : place.x > 0.875f) &&
+                                                       place.y >= band && place.y < band + 0.2f;
+                                            }))
+                << (isLeft ? "left" : "right") << " side, from " << band;
+        }
+    }
+
+    m_Runtime->SetScreenSize({540, 960});
+    Frames();
+    const std::vector<Vec2> narrow = drawn();
+    EXPECT_LT(narrow.size() * 2, opened.size());
+
+    m_Runtime->SetScreenSize({2560, 1080});
+    Frames();
+    EXPECT_EQ(drawn(), opened);
 }
 
 class ShooterLevelTest : public ShooterSceneTest, public testing::WithParamInterface<int> {
