@@ -24,7 +24,8 @@ constexpr Vec2 c_Banner{0.5f, 0.114f};
 constexpr Vec2 c_LargeBanner{0.5f, 0.124f};
 constexpr Vec2 c_TowerBesideCastle{0.165f, 0.25f};
 constexpr Vec2 c_TowerAlone{0.5f, 0.255f};
-constexpr Vec2 c_Tents[] = {{0.27f, 0.262f}, {0.73f, 0.262f}, {0.35f, 0.18f}, {0.65f, 0.18f}};
+// In one bank behind the tower, above where a level's caption stands.
+constexpr Vec2 c_Tents[] = {{0.19f, 0.205f}, {0.81f, 0.205f}, {0.35f, 0.18f}, {0.65f, 0.18f}};
 constexpr float c_FrontRank = 0.345f;
 constexpr float c_RankSpacing = 0.022f;
 constexpr float c_FileSpacing = 0.125f;

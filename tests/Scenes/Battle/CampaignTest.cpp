@@ -1,3 +1,4 @@
+#include "Engine/Render/ModelRenderer.h"
 #include "Game/Pelloran/Core/LinkManager.h"
 #include "Game/Pelloran/EnemySystem/Enemy_Soldier.h"
 #include "Game/Session/VMRProjectDebugger.h"
@@ -96,11 +97,19 @@ TEST(CampaignTest, ANewElementIsExplainedAtItsFirstLevelByATipThatHidesNoEnemyAn
         HeadlessRun run({.assetsFolder = PELLORAN_ASSETS, .level = number});
         EnterLevel(run);
         ASSERT_TRUE(run.PlayUntil([&] { return OnScreen::Shows(tip); }, 2));
-        // Where a foot soldier stands, and the top of his head.
+        // Where a foot soldier stands, and the top of his head; and the foot and the peak of a tent of the camp.
         for (const auto& soldier : Scene::FindAll<Enemy_Soldier>()) {
             const Vec3 feet = soldier->Object().Position();
             for (const Vec3 point : {feet, feet + c_Up * soldier->Object().Scale().y}) {
                 EXPECT_FALSE(CaptionCard().Contains(Vec2(Camera::Main()->WorldToScreen(point))));
+            }
+        }
+        for (const auto& model : Scene::FindAll<ModelRenderer>()) {
+            if (model->GetModel() != Model::Load("tent")) continue;
+            const Vec3 foot = model->Object().Position();
+            const float height = model->GetModel()->Bounds().max.y * model->Object().Scale().y;
+            for (const Vec3 point : {foot, foot + c_Up * height}) {
+                EXPECT_FALSE(CaptionCard().Contains(Vec2(Camera::Main()->WorldToScreen(point)))) << "over a tent";
             }
         }
 
