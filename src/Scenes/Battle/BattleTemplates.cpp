@@ -34,6 +34,10 @@ constexpr float c_CommanderScale = 0.88f;
 // the foot of a gate in the cell behind him, or the tip of a gem there.
 constexpr Vec3 c_CommanderStep{0, 0, -0.22f};
 constexpr Vec2 c_FigureShadow{0.9f, 0.75f};
+// The gem hovers at the near side of its cell; there, and at full size, its tip rested on the crest of a gate in
+// the cell in front.
+constexpr Vec3 c_GemStep{0, 0, 0.1f};
+constexpr float c_GemScale = 0.82f;
 constexpr Color c_GlowingTile = Color::Hex(0xFFE467);
 
 constexpr float c_SoldierScale = 1.1f;
@@ -182,8 +186,9 @@ Template GateTemplate(const std::string& model, char sign, int Gate::* number, i
 Template GemTemplate() {
     return {"Gem", [](SceneObject& object) {
                 auto& gem = object.Add<GateColorChange>();
-                gem.m_Face = AddModel(object, "gem").Object();
-                AddShadow(*gem.m_Face, Vec2(0.65f));
+                // The face pops in to its full size, so the jewel is made smaller below it.
+                gem.m_Face = object.AddChild("Face");
+                AddShadow(AddModel(*gem.m_Face, "gem", c_GemStep, c_GemScale).Object(), Vec2(0.65f));
                 gem.m_Hidden = object.AddChild("Hidden");
                 gem.m_Outline = AddOutline(*gem.m_Face);
             }};

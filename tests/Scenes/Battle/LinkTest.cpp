@@ -1,5 +1,6 @@
 #include "BattleFixture.h"
 #include "Engine/Input/InputQueue.h"
+#include "Engine/Render/ModelRenderer.h"
 #include "Engine/Scene/Application.h"
 #include "Game/Pelloran/GridItems/GateColorChange.h"
 #include "Game/SDKs/AdManager.h"
@@ -109,6 +110,24 @@ TEST_F(LinkTest, TheLineChangesColourAfterAGemAndEndsAtTheFinger) {
         Drag(PointOf(last + c_Forward * finger));
         EXPECT_LT(glm::distance(line.Object().ToWorld(line.m_Points.back()), last + c_Forward * end), 0.01f);
     }
+}
+
+TEST_F(LinkTest, AGemStandsClearOfTheCrestOfAGateInFrontOfIt) {
+    // On the screen, the height of the middle of the bottom or of the top of the box of the model that `item`
+    // shows: the gem's tip, or the crest of a gate's arch.
+    const auto height = [](const GridItem& item, bool isTop) {
+        const auto& model = *item.Object().GetInChildren<ModelRenderer>();
+        const Bounds3& box = model.GetModel()->Bounds();
+        const Vec3 local{box.Center().x, isTop ? box.max.y : box.min.y, isTop ? box.Center().z : box.min.z};
+        return PointOf(Vec3(model.Object().WorldMatrix() * Vec4(local, 1))).y;
+    };
+    Begin({"r * r", "r +4 r", "r C r"});
+    Play(1);
+    const float tip = height(*Cell("b3").m_Item, false);
+    const float crest = height(*Cell("b2").m_Item, true);
+    // With air between them that the eye can see.
+    const float row = PointOf("b3").y - PointOf("b2").y;
+    EXPECT_GT(tip - crest, 0.15f * row);
 }
 
 TEST_F(LinkTest, ASloppyDiagonalCatchesNoCellBesideIt) {
