@@ -21,7 +21,7 @@ constexpr int c_FrameHeight = 48;
 
 #if defined(__linux__) && !defined(__ANDROID__)
 constexpr std::string_view c_WithoutDisplay =
-    ". To run it on a virtual display, install xvfb (tools/install-packages ci does so on Debian 12), then: "
+    ". To run it on a virtual display, install xvfb (tools/install-packages display does so on Debian 12), then: "
     "xvfb-run -a ./play";
 #else
 constexpr std::string_view c_WithoutDisplay;
