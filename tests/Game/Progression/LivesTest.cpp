@@ -423,7 +423,7 @@ TEST_F(LivesTest, AFailedSaveAndASecondManagerAreLogged) {
     std::filesystem::remove_all(m_DataFolder.Path());
     std::ofstream{m_DataFolder.Path()} << "not a folder";
     LoseLives(1);
-    EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("Could not save LivesManager preferences: ")));
+    EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("Could not save the lives: ")));
     EXPECT_EQ(m_Lives->Lives(), 4);
     std::filesystem::remove(m_DataFolder.Path());
     std::filesystem::create_directory(m_DataFolder.Path());

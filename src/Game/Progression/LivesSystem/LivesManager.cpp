@@ -158,7 +158,7 @@ void LivesManager::retrievePreferences() {
 
 void LivesManager::savePreferences() const {
     m_Stored.Store();
-    Guarded("Could not save LivesManager preferences", Preferences::Save);
+    Guarded("Could not save the lives", Preferences::Save);
 }
 
 void LivesManager::initTimer() {
