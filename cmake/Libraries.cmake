@@ -16,7 +16,12 @@ pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 # there its binary serves. Everywhere else the compiler fuses unless told not to, as it did for Debian's arm64
 # package, so Bullet is built here from Debian's source package, with its patches, and with our flags.
 add_library(bullet INTERFACE)
+set(bullet_from_package OFF)
 if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64)$")
+  set(bullet_from_package ON)
+endif()
+option(PELLORAN_BULLET_FROM_PACKAGE "Link Debian's Bullet, not one built from its source package" ${bullet_from_package})
+if(PELLORAN_BULLET_FROM_PACKAGE)
   pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
   target_link_libraries(bullet INTERFACE PkgConfig::BULLET)
 else()
@@ -35,10 +40,26 @@ else()
                         "bullet-source` fetches it, or set PELLORAN_BULLET_SOURCE to the folder of one unpacked.")
   endif()
 
+  # Bullet's project enables C too. Ours has only C++, so outside a toolchain file that names one, its C compiler is
+  # the one beside ours, of the same name and version; nothing promises a `cc` where that is all.
+  set(bullet_c_compiler "${CMAKE_C_COMPILER}")
+  if(NOT bullet_c_compiler)
+    cmake_path(GET CMAKE_CXX_COMPILER PARENT_PATH compiler_folder)
+    cmake_path(GET CMAKE_CXX_COMPILER FILENAME cxx_name)
+    string(REGEX REPLACE "^(.*)clang\\+\\+(-[0-9.]+)?$" "\\1clang\\2" c_name "${cxx_name}")
+    string(REGEX REPLACE "^(.*)g\\+\\+(-[0-9.]+)?$" "\\1gcc\\2" c_name "${c_name}")
+    string(REGEX REPLACE "^(.*)c\\+\\+$" "\\1cc" c_name "${c_name}")
+    set(bullet_c_compiler "${compiler_folder}/${c_name}")
+    if(c_name STREQUAL cxx_name OR NOT EXISTS "${bullet_c_compiler}")
+      message(FATAL_ERROR "Bullet's build needs the C compiler that goes with ${CMAKE_CXX_COMPILER}, and "
+                          "${bullet_c_compiler} is not there: set CMAKE_C_COMPILER to it.")
+    endif()
+  endif()
+
   # Without ccache, no launcher at all: a missing one would stop Bullet's build at its configuring.
   set(bullet_launcher)
   if(CCACHE)
-    set(bullet_launcher -DCMAKE_CXX_COMPILER_LAUNCHER=${CCACHE})
+    set(bullet_launcher -DCMAKE_C_COMPILER_LAUNCHER=${CCACHE} -DCMAKE_CXX_COMPILER_LAUNCHER=${CCACHE})
   endif()
 
   include(ExternalProject)
@@ -51,7 +72,8 @@ else()
     SOURCE_DIR ${bullet_folder}
     BINARY_DIR ${bullet_build}
     CMAKE_ARGS
-      -DCMAKE_TOOLCHAIN_FILE=${CMAKE_TOOLCHAIN_FILE} -DCMAKE_CXX_COMPILER=${CMAKE_CXX_COMPILER}
+      -DCMAKE_TOOLCHAIN_FILE=${CMAKE_TOOLCHAIN_FILE} -DCMAKE_C_COMPILER=${bullet_c_compiler}
+      -DCMAKE_CXX_COMPILER=${CMAKE_CXX_COMPILER}
       ${bullet_launcher} -DCMAKE_BUILD_TYPE=RelWithDebInfo
       "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG" -DCMAKE_CXX_FLAGS=-ffp-contract=off
       -DCMAKE_POSITION_INDEPENDENT_CODE=ON -DUSE_DOUBLE_PRECISION=OFF -DBUILD_SHARED_LIBS=OFF -DBUILD_EXTRAS=OFF
@@ -59,7 +81,8 @@ else()
       -DBUILD_UNIT_TESTS=OFF
     BUILD_COMMAND ${CMAKE_COMMAND} --build ${bullet_build} --target ${bullet_libraries}
     BUILD_BYPRODUCTS ${bullet_files}
-    INSTALL_COMMAND "")
+    INSTALL_COMMAND ""
+    STEP_TARGETS configure)
   target_include_directories(bullet SYSTEM INTERFACE ${bullet_folder}/src)
   target_link_libraries(bullet INTERFACE ${bullet_files})
   add_dependencies(bullet bullet_source)
