@@ -1,6 +1,25 @@
+# Keeps the precompiled headers of `target` in step with the headers under them. The build compiles them again only
+# for a header dated after them, but an update of the system may put in one that keeps its package's older date,
+# and the compiler then refuses them: before each build, cmake/pch-inputs compares what the compiler read with what
+# is there now.
+function(keep_precompiled_headers target)
+  set(inputs ${CMAKE_CURRENT_BINARY_DIR}/${target}.pch-inputs)
+  set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}.pch-stamp)
+  add_custom_target(${target}_pch_inputs
+    COMMAND ${PROJECT_SOURCE_DIR}/cmake/pch-inputs check ${inputs} ${stamp}
+    BYPRODUCTS ${stamp}
+    COMMENT "Comparing the headers under the precompiled header of ${target} with what they were")
+  add_dependencies(${target} ${target}_pch_inputs)
+  set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER
+    "${PROJECT_SOURCE_DIR}/cmake/pch-inputs;record;${inputs};${CMAKE_CXX_COMPILER_LAUNCHER}")
+  set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${target}.dir/cmake_pch.hxx.cxx
+    PROPERTIES OBJECT_DEPENDS ${stamp})
+endfunction()
+
 # The headers that nearly every file needs, compiled once.
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/common_headers.cpp CONTENT "")
 add_library(common_headers OBJECT ${PROJECT_BINARY_DIR}/common_headers.cpp)
+keep_precompiled_headers(common_headers)
 target_precompile_headers(common_headers PRIVATE
   <algorithm> <array> <cmath> <coroutine> <filesystem> <functional> <map> <memory> <optional> <span> <string>
   <unordered_map> <vector> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp> <nlohmann/json.hpp>)
