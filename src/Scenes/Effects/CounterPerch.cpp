@@ -25,13 +25,15 @@ bool HoldsGate(const GridManager& board, Vec2i cell) {
     return board.Cells().Contains(cell) && board.Cells()[cell]->ItemAs<GateItem>() != nullptr;
 }
 
-// A squad that may be linked next to `last`.
+// A squad that the colour rule lets the link take next. Those of other colours may be covered: the counter then
+// stays beside the link's end rather than wandering off to a corner that touches none of them.
 bool IsNextSquad(const GridManager& board, Vec2i last, Vec2i cell) {
     const Vec2i away = glm::abs(cell - last);
     if (std::max(away.x, away.y) != 1 || !board.Cells().Contains(cell)) return false;
     const GridCell& next = *board.Cells()[cell];
+    const GridCells& link = LinkManager::Instance()->Link();
     const auto isLinked = [&](const auto& linked) { return linked.Get() == &next; };
-    return next.IsItemCharacter() && std::ranges::none_of(LinkManager::Instance()->Link(), isLinked);
+    return next.IsItemCharacter() && std::ranges::none_of(link, isLinked) && LinkManager::CanJoin(link, next);
 }
 
 std::array<Vec2i, 4> CellsAround(Vec2i corner) {

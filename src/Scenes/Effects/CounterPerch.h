@@ -1,5 +1,5 @@
 // Moves the link counter and its flame to a corner between four cells, where they hide neither the finger, nor a
-// gate's number, nor a squad that may be linked next, nor the enemies' numbers beyond the board.
+// gate's number, nor a squad of the colour that may be linked next, nor the enemies' numbers beyond the board.
 #pragma once
 
 #include "Game/Effects/PulsingTextUIFX.h"

@@ -242,3 +242,12 @@ TEST_F(LinkTest, TheCounterAndItsFlameHideNeitherTheFingerNorAGateNorASquadToLin
         EXPECT_LT(glm::distance(Vec2(Links().m_PulsingText->m_Text->Object().Position()), PointOf(perch)), 0.5f);
     }
 }
+
+TEST_F(LinkTest, TheCounterStaysBesideTheLinksEndWhereNoSquadBesideItCanBeLinkedNext) {
+    Begin({"b g g g", "b r g g", "b r b b", "b C b b"});
+    Draw("b1 b2 b3");
+    Frames(2);
+    ASSERT_EQ(LinkedCells(), "b1 b2 b3");
+    const Vec3 away = Links().m_PulsingText->m_Particles->Object().Position() - Cell("b3").Object().Position();
+    EXPECT_LT(std::hypot(away.x, away.z), 1.6f) << "squads of other colours may be covered";
+}
